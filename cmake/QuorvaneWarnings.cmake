@@ -1,0 +1,7 @@
+# Warnings for the project's own targets: quorvane_target_warnings(<target>)
+function(quorvane_target_warnings target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(QUORVANE_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+endfunction()

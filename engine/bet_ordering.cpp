@@ -1,0 +1,1 @@
+#include "engine/bet_ordering.h"

@@ -1,0 +1,1 @@
+#include "engine/bets_printing.h"

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/game_catalogue.h"
+#include "engine/types.h"
+
+namespace quorvane {
+
+// What printing a bets list needs of a printer. Positions are in twips from the top-left
+// corner of the printable area.
+class PrintSurface {
+public:
+    virtual ~PrintSurface() = default;
+
+    virtual void SetFont(std::string_view name, double points, bool bold) = 0;
+    virtual void SetX(int twips) = 0;
+    virtual void SetY(int twips) = 0;
+    virtual int X() const = 0;
+    virtual int Y() const = 0;
+    // Prints the text and ends the line; every CR LF inside it ends a line too. Afterwards
+    // x is 0 and y one line height of the current font lower.
+    virtual void PrintLine(std::string_view text) = 0;
+    // Sends the document to the printer; false when printing failed at any point.
+    virtual bool EndDocument() = 0;
+};
+
+// The list's text block: one entry per bet, each ending in CR LF.
+std::string BuildBetsBlock(GameKind kind, const BetList& bets);
+
+// Prints the header and the bets list; false when the surface reports a failure.
+bool PrintBetsList(GameKind kind, const BetList& bets, PrintSurface& surface);
+
+}  // namespace quorvane

@@ -1,0 +1,1 @@
+#include "engine/pick_filling.h"

@@ -1,0 +1,1 @@
+#include "engine/wheel_tables.h"

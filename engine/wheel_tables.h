@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/game_catalogue.h"
+#include "engine/types.h"
+
+namespace quorvane {
+
+// A constant wheel: `rowCount` rows of `rowLength` 1-based slot indices, stored row after row.
+struct WheelTable {
+    std::span<const std::uint8_t> cells;
+    int rowCount;
+    int rowLength;
+
+    std::span<const std::uint8_t> Row(int bet) const {  // bet is 1-based
+        return cells.subspan(static_cast<std::size_t>((bet - 1) * rowLength),
+                             static_cast<std::size_t>(rowLength));
+    }
+};
+
+const WheelTable& WheelTableOf(WheelId id);
+inline const WheelTable& WheelTableOf(GameKind kind) { return WheelTableOf(Game(kind).wheel); }
+
+// Bet k is the texts of the slots of row k, in the row's order, joined by "-".
+BetList BuildBets(GameKind kind, const PickSlots& slots);
+
+}  // namespace quorvane

@@ -1,0 +1,41 @@
+#include "ui/platform/app_paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace quorvane::ui {
+
+QString GetCurrentUserName() {
+    QString name = qEnvironmentVariable("USERNAME");
+    if (name.isEmpty()) {
+        name = qEnvironmentVariable("USER");
+    }
+    if (name.isEmpty()) {
+        name = qEnvironmentVariable("LOGNAME");
+    }
+    return name;
+}
+
+namespace {
+QString& FixedDataFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString DataFolder() {
+    QString& folder = FixedDataFolder();
+    if (folder.isEmpty()) {
+        folder = QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                     .filePath(QStringLiteral("Quorvane"));
+    }
+    return folder;
+}
+
+void OverrideDataFolder(const QString& path) { FixedDataFolder() = path; }
+
+QString DownloadsFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,7 @@
+#include "update/update_check.h"
+
+namespace quorvane::update {
+
+void CheckForNewVersion() {}
+
+}  // namespace quorvane::update
