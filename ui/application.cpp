@@ -1,9 +1,67 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <memory>
+
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+#include "ui/platform/app_paths.h"
+#include "ui/platform/events.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/screen_lock.h"
+#include "ui/platform/settings.h"
+#include "ui/platform/window_registry.h"
+#include "ui/title_screen.h"
 
 namespace quorvane::ui {
+namespace {
 
-int RunProgram(QApplication& app) { return app.exec(); }
+constexpr std::chrono::seconds kTitlePause{8};
+
+StartState& MutableStartState() {
+    static StartState state;
+    return state;
+}
+
+}  // namespace
+
+const StartState& CurrentStartState() { return MutableStartState(); }
+
+void RegisterProgramWindows() {
+    WindowRegistry& registry = WindowRegistry::Instance();
+    registry.Register(kMainWindowName,
+                      [] { return new MainWindow(ScreenLock::ForThisPlatform()); });
+    registry.Register(kAboutBoxName, [&registry] {
+        return new AboutBox(ProgramSettings::Load().authorLine, registry.Find(kMainWindowName));
+    });
+}
+
+MainWindow* RunStartSequence(std::chrono::milliseconds titlePause) {
+    StartState& state = MutableStartState();
+    state.currentUserName = GetCurrentUserName();
+    state.dataFolder = DataFolder();
+    const ProgramSettings settings = ProgramSettings::Load();
+
+    WindowRegistry& registry = WindowRegistry::Instance();
+    auto* main = static_cast<MainWindow*>(registry.Ensure(kMainWindowName));
+    {
+        auto title = std::make_unique<TitleScreen>(settings.authorLine);
+        title->show();
+        PauseWithEvents(titlePause);
+    }  // the title screen is destroyed, never hidden
+    registry.Show(kMainWindowName);
+    return main;
+}
+
+int RunProgram(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Quorvane"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
+    InstallFontSubstitutions();
+    RegisterProgramWindows();
+    RunStartSequence(kTitlePause);
+    return app.exec();
+}
 
 }  // namespace quorvane::ui

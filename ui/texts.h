@@ -14,11 +14,19 @@ inline constexpr char kRunningVersion[] = "1.0";
 inline constexpr char kTitleWrittenBy[] = "Written By:";
 inline constexpr char kTitleVersion[] = "Version 1.0";
 inline constexpr char kTitleNotice[] =
-    "Copyright (c) 2023 The Quorvane Team. All rights reserved.";
+    "Copyright \u00a9 2023. All rights reserved.";
 
 // Main window
 inline constexpr char kSelectGameCaption[] = "Select The Game You Want to Play";
 inline constexpr char kExitCaption[] = "&Exit";
+inline constexpr char kMenuFile[] = "&File";
+inline constexpr char kMenuSelectGame[] = "&Select game";
+inline constexpr char kMenuHowToPlay[] = "&How To Play Texas Lottery Games";
+inline constexpr char kMenuActions[] = "&Actions";
+inline constexpr char kMenuLookForNewVersion[] = "&Look For New Version";
+inline constexpr char kMenuLockScreen[] = "L&ock Screen";
+inline constexpr char kMenuAbout[] = "About";
+inline constexpr char kMenuHelp[] = "Help";
 
 // About box
 inline constexpr char kAboutCaptionPrefix[] = "About ";

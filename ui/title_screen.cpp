@@ -1,0 +1,54 @@
+#include "ui/title_screen.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include "ui/platform/fonts.h"
+#include "ui/platform/twips.h"
+#include "ui/texts.h"
+
+namespace quorvane::ui {
+namespace {
+
+struct TitleLabel {
+    const char* name;
+    int x;
+    int y;
+    QString text;
+    QFont font;
+};
+
+}  // namespace
+
+TitleScreen::TitleScreen(const QString& authorLine)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
+    setObjectName("Titlefrm");
+    setFont(ClassicFont(12));
+    setFixedSize(PxSize(6765, 1890));
+    move(PxPoint(1545, 2790));
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName("TitleFrame");
+    frame->setFrameShape(QFrame::Box);
+    frame->setGeometry(PxRect(-120, -240, 7815, 2535));
+
+    const TitleLabel labels[] = {
+        {"ProgramTitle", 330, 360, texts::kProductName, NamedFont("Arial", 15.75, true)},
+        {"WrittenBy", 3000, 840, texts::kTitleWrittenBy, NamedFont("Times New Roman", 12, false)},
+        {"Author", 3465, 1200, authorLine, ClassicFont(12)},
+        {"Version", 3000, 1560, texts::kTitleVersion, ClassicFont(8.25)},
+        {"lblNotice", 2640, 1800, texts::kTitleNotice, ClassicFont(8.25)},
+    };
+    for (const TitleLabel& spec : labels) {
+        auto* label = new QLabel(spec.text, frame);
+        label->setObjectName(spec.name);
+        label->setFont(spec.font);
+        label->setAlignment(Qt::AlignCenter);
+        label->adjustSize();
+        label->move(PxPoint(spec.x, spec.y));  // inside the frame
+    }
+    auto* title = frame->findChild<QLabel*>("ProgramTitle");
+    title->setStyleSheet("color: rgb(0, 0, 255); background: transparent;");
+}
+
+}  // namespace quorvane::ui
