@@ -9,11 +9,20 @@
 namespace quorvane {
 
 // The eight games, alphabetical by name: the order of the main window's buttons and menus.
-enum class GameKind { AllOrNothing, Cash5, Daily4, LottoTexas, MegaMillions, Pick3, PowerBall, TwoStep };
+enum class GameKind {
+    AllOrNothing,
+    Cash5,
+    Daily4,
+    LottoTexas,
+    MegaMillions,
+    Pick3,
+    PowerBall,
+    TwoStep
+};
 
 inline constexpr std::array<GameKind, 8> kGameKinds{
-    GameKind::AllOrNothing, GameKind::Cash5,    GameKind::Daily4,    GameKind::LottoTexas,
-    GameKind::MegaMillions, GameKind::Pick3,    GameKind::PowerBall, GameKind::TwoStep};
+    GameKind::AllOrNothing, GameKind::Cash5, GameKind::Daily4,    GameKind::LottoTexas,
+    GameKind::MegaMillions, GameKind::Pick3, GameKind::PowerBall, GameKind::TwoStep};
 
 // The wheel tables; several games share one.
 enum class WheelId { Pick3, Daily4, Cash5, LottoTexas, AllOrNothing };
@@ -65,7 +74,9 @@ public:
     static std::span<const GameSpec> All();
 };
 
-inline const GameSpec& Game(GameKind kind) { return GameCatalogue::Lookup(kind); }
+inline const GameSpec& Game(GameKind kind) {
+    return GameCatalogue::Lookup(kind);
+}
 
 // Pick slot k (1-based, 1..18): its label caption ("5th  #") and text box name ("txtFifthNumber").
 struct SlotName {

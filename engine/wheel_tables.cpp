@@ -1,1 +1,122 @@
 #include "engine/wheel_tables.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorvane {
+namespace {
+
+// Each row lists the 1-based pick slots of one bet, in the order the bet takes them.
+constexpr std::array<std::uint8_t, 10 * 3> kPick3Cells{
+    1, 2, 10, 1, 3, 9, 1, 4, 8, 1, 5, 7, 8, 9, 10, 3, 4, 10, 6, 7, 10, 2, 4, 9, 2, 3, 8, 2, 5, 6,
+};
+constexpr std::array<std::uint8_t, 18 * 4> kDaily4Cells{
+    1, 2, 9, 10, 1, 3, 8, 9, 1, 4, 6, 10, 1, 5, 6, 10, 1, 2, 3, 4,  1, 2, 7, 8,
+    1, 3, 7, 9,  1, 4, 8, 9, 2, 3, 7, 10, 2, 4, 8, 10, 3, 4, 9, 10, 7, 8, 9, 10,
+    2, 3, 8, 9,  2, 4, 7, 9, 2, 5, 6, 9,  3, 4, 7, 8,  3, 5, 6, 8,  4, 5, 6, 7,
+};
+constexpr std::array<std::uint8_t, 42 * 5> kCash5Cells{
+    1,  2,  3,  4,  5,  1,  2,  3,  10, 11, 1,  2,  3,  16, 17, 1,  2,  7,  8,  13, 1,  3,  7,  9,
+    13, 1,  4,  7,  10, 13, 1,  4,  8,  11, 15, 1,  4,  9,  12, 14, 1,  5,  7,  11, 13, 1,  5,  8,
+    12, 15, 1,  5,  9,  10, 14, 1,  7,  8,  13, 14, 1,  6,  8,  10, 15, 1,  6,  9,  11, 14, 2,  3,
+    8,  9,  14, 2,  4,  7,  12, 15, 2,  4,  8,  10, 14, 2,  4,  9,  11, 13, 2,  5,  7,  10, 15, 2,
+    5,  8,  11, 14, 2,  5,  9,  12, 13, 2,  6,  7,  11, 15, 2,  6,  8,  12, 14, 2,  6,  9,  10, 13,
+    3,  4,  7,  11, 14, 3,  4,  8,  12, 13, 3,  4,  9,  10, 15, 3,  5,  7,  12, 14, 3,  5,  8,  10,
+    13, 3,  5,  9,  11, 15, 3,  6,  7,  10, 14, 3,  6,  8,  11, 15, 3,  6,  9,  12, 15, 4,  5,  6,
+    7,  8,  4,  5,  6,  13, 14, 4,  5,  10, 11, 16, 4,  6,  10, 12, 16, 5,  6,  11, 12, 17, 7,  8,
+    9,  10, 11, 7,  8,  9,  16, 17, 10, 11, 12, 13, 14, 13, 14, 15, 16, 18,
+};
+constexpr std::array<std::uint8_t, 42 * 6> kLottoTexasCells{
+    1,  2,  3,  4,  5,  6,  1,  2,  3,  10, 11, 13, 1,  2,  3,  16, 17, 18, 1,  2,  7,  8,  13,
+    14, 1,  3,  7,  9,  13, 15, 1,  4,  7,  10, 13, 16, 1,  4,  8,  11, 15, 18, 1,  4,  9,  12,
+    14, 17, 1,  5,  7,  11, 13, 17, 1,  5,  8,  12, 15, 16, 1,  5,  9,  10, 14, 18, 1,  7,  8,
+    13, 14, 18, 1,  6,  8,  10, 15, 17, 1,  6,  9,  11, 14, 16, 2,  3,  8,  9,  14, 15, 2,  4,
+    7,  12, 15, 17, 2,  4,  8,  10, 14, 16, 2,  4,  9,  11, 13, 18, 2,  5,  7,  10, 15, 18, 2,
+    5,  8,  11, 14, 17, 2,  5,  9,  12, 13, 16, 2,  6,  7,  11, 15, 16, 2,  6,  8,  12, 14, 18,
+    2,  6,  9,  10, 13, 17, 3,  4,  7,  11, 14, 18, 3,  4,  8,  12, 13, 17, 3,  4,  9,  10, 15,
+    16, 3,  5,  7,  12, 14, 16, 3,  5,  8,  10, 13, 18, 3,  5,  9,  11, 15, 17, 3,  6,  7,  10,
+    14, 17, 3,  6,  8,  11, 15, 16, 3,  6,  9,  12, 15, 18, 4,  5,  6,  7,  8,  9,  4,  5,  6,
+    13, 14, 15, 4,  5,  10, 11, 16, 17, 4,  6,  10, 12, 16, 18, 5,  6,  11, 12, 17, 18, 7,  8,
+    9,  10, 11, 12, 7,  8,  9,  16, 17, 18, 10, 11, 12, 13, 14, 15, 13, 14, 15, 16, 17, 18,
+};
+constexpr std::array<std::uint8_t, 43 * 12> kAllOrNothingCells{
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 10, 11, 12, 13, 2,  3,  4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 13, 3,  4,  5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  13, 4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  13, 5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 13, 6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 13, 7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  13, 8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  13, 9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 13, 10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 13, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 9,  10, 13, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 10, 11, 13, 14, 2,  3,  4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 14, 3,  4,  5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  14, 4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  14, 5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 14, 6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 14, 7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  14, 8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  14, 9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 14, 10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 14, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 9,  10, 14, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 10, 11, 14, 15, 2,  3,  4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 15, 3,  4,  5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  15, 4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  15, 5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 15, 6,  7,  8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 15, 7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  15, 8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  15, 9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 15, 10, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 15, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 9,  10, 15, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 10, 11, 15, 14, 15, 3,  4, 5,  6,  7,  8, 9,  10, 11, 12,
+    1, 2,  14, 15, 5, 6,  7,  8,  9, 10, 11, 12, 1,  2,  3,  4, 14, 15, 7,  8, 9,  10, 11, 12,
+    1, 2,  3,  4,  5, 6,  14, 15, 9, 10, 11, 12, 1,  2,  3,  4, 5,  6,  7,  8, 14, 15, 11, 12,
+    1, 2,  3,  4,  5, 6,  7,  8,  9, 10, 14, 15,
+};
+
+template <std::size_t N>
+constexpr bool SlotsInRange(const std::array<std::uint8_t, N>& cells, int slotCount) {
+    for (std::uint8_t cell : cells) {
+        if (cell < 1 || cell > slotCount) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(SlotsInRange(kPick3Cells, 10) && SlotsInRange(kDaily4Cells, 10));
+static_assert(SlotsInRange(kCash5Cells, 18) && SlotsInRange(kLottoTexasCells, 18));
+static_assert(SlotsInRange(kAllOrNothingCells, 15));
+
+// In WheelId order.
+constexpr std::array<WheelTable, 5> kTables{{
+    {kPick3Cells, 10, 3},
+    {kDaily4Cells, 18, 4},
+    {kCash5Cells, 42, 5},
+    {kLottoTexasCells, 42, 6},
+    {kAllOrNothingCells, 43, 12},
+}};
+
+}  // namespace
+
+const WheelTable& WheelTableOf(WheelId id) {
+    const auto index = static_cast<std::size_t>(id);
+    return index < kTables.size() ? kTables[index] : kTables.front();
+}
+
+BetList BuildBets(GameKind kind, const PickSlots& slots) {
+    const WheelTable& table = WheelTableOf(kind);
+    auto slotText = [&slots](std::uint8_t slot) -> std::string_view {
+        const std::size_t index = slot - 1U;
+        return index < slots.size() ? std::string_view(slots[index]) : std::string_view();
+    };
+    BetList bets(static_cast<std::size_t>(table.rowCount));
+    for (int bet = 1; bet <= table.rowCount; ++bet) {
+        const auto row = table.Row(bet);
+        std::size_t length = row.size() - 1;
+        for (std::uint8_t slot : row) {
+            length += slotText(slot).size();
+        }
+        std::string& text = bets[static_cast<std::size_t>(bet - 1)];
+        text.reserve(length);
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) {
+                text += '-';
+            }
+            text += slotText(row[i]);
+        }
+    }
+    return bets;
+}
+
+}  // namespace quorvane

@@ -21,7 +21,9 @@ struct WheelTable {
 };
 
 const WheelTable& WheelTableOf(WheelId id);
-inline const WheelTable& WheelTableOf(GameKind kind) { return WheelTableOf(Game(kind).wheel); }
+inline const WheelTable& WheelTableOf(GameKind kind) {
+    return WheelTableOf(Game(kind).wheel);
+}
 
 // Bet k is the texts of the slots of row k, in the row's order, joined by "-".
 BetList BuildBets(GameKind kind, const PickSlots& slots);
