@@ -34,9 +34,9 @@ private:
     std::size_t size_;
 };
 
-void EnsureSlots(PickSlots& slots, std::size_t count) {
-    if (slots.size() < count) {
-        slots.resize(count);
+void EnsureSlots(PickSlots& picks, std::size_t count) {
+    if (picks.size() < count) {
+        picks.resize(count);
     }
 }
 
@@ -72,14 +72,14 @@ int DrawNumber(RandomSource& source, int lowest, int highest) {
         std::min(static_cast<long long>(lowest) + offset, static_cast<long long>(highest)));
 }
 
-void FillQuickPick(GameKind kind, PickSlots& slots, RandomSource& source) {
+void FillQuickPick(GameKind kind, PickSlots& picks, RandomSource& source) {
     const GameSpec& game = Game(kind);
     const auto count = static_cast<std::size_t>(game.slotCount);
-    EnsureSlots(slots, count);
+    EnsureSlots(picks, count);
     if (game.repeatsAllowed) {
         for (std::size_t k = 0; k < count; ++k) {
-            if (slots[k].empty()) {
-                slots[k] = NumberText(DrawNumber(source, game.lowest, game.highest)).View();
+            if (picks[k].empty()) {
+                picks[k] = NumberText(DrawNumber(source, game.lowest, game.highest)).View();
             }
         }
         return;
@@ -87,12 +87,12 @@ void FillQuickPick(GameKind kind, PickSlots& slots, RandomSource& source) {
     for (std::size_t k = 0; k < count; ++k) {
         for (;;) {
             const NumberText drawn(DrawNumber(source, game.lowest, game.highest));
-            const auto earlier = slots.begin() + static_cast<std::ptrdiff_t>(k);
-            if (std::find(slots.begin(), earlier, drawn.View()) != earlier) {
+            const auto earlier = picks.begin() + static_cast<std::ptrdiff_t>(k);
+            if (std::find(picks.begin(), earlier, drawn.View()) != earlier) {
                 continue;  // the text stands in an earlier slot: draw again
             }
-            if (slots[k].empty()) {
-                slots[k] = drawn.View();
+            if (picks[k].empty()) {
+                picks[k] = drawn.View();
             }
             break;
         }
@@ -109,20 +109,20 @@ PickRun StartPickRun(GameKind kind) {
     return PickRun{count, false, count};
 }
 
-bool TakeChosenNumber(PickRun& run, PickSlots& slots, int chosen) {
+bool TakeChosenNumber(PickRun& run, PickSlots& picks, int chosen) {
     const std::size_t count =
-        run.slotCount > 0 ? static_cast<std::size_t>(run.slotCount) : slots.size();
-    EnsureSlots(slots, count);
-    const auto last = slots.begin() + static_cast<std::ptrdiff_t>(count);
+        run.slotCount > 0 ? static_cast<std::size_t>(run.slotCount) : picks.size();
+    EnsureSlots(picks, count);
+    const auto last = picks.begin() + static_cast<std::ptrdiff_t>(count);
     const auto empty =
-        std::find_if(slots.begin(), last, [](const std::string& s) { return s.empty(); });
+        std::find_if(picks.begin(), last, [](const std::string& s) { return s.empty(); });
     if (empty != last) {
         *empty = NumberText(chosen).View();
     }
     if (run.selectionsLeft > std::numeric_limits<int>::min()) {
         --run.selectionsLeft;
     }
-    run.finished = count == 0 || !slots[count - 1].empty() || run.selectionsLeft <= 0;
+    run.finished = count == 0 || !picks[count - 1].empty() || run.selectionsLeft <= 0;
     return run.finished;
 }
 

@@ -36,9 +36,9 @@ inline int DrawNumber(int lowest, int highest) {
 }
 
 // Fills every empty slot by the game's Quick Pick rule; filled slots keep their text.
-// `slots` should hold the game's slot count of entries; a shorter list is first lengthened
+// `picks` should hold the game's slot count of entries; a shorter list is first lengthened
 // with empty slots, and entries beyond the slot count are left alone.
-void FillQuickPick(GameKind kind, PickSlots& slots, RandomSource& source = RandomSource::Program());
+void FillQuickPick(GameKind kind, PickSlots& picks, RandomSource& source = RandomSource::Program());
 
 // The extra ball of Two Step, Powerball or Mega Millions (0 for the other games).
 int DrawExtraBall(GameKind kind, RandomSource& source = RandomSource::Program());
@@ -54,6 +54,6 @@ PickRun StartPickRun(GameKind kind);
 // Writes the chosen number into the lowest empty slot (if any), counts the selection, and
 // returns whether the run is finished (the last slot filled or no selections left). A slot
 // list shorter than the run's slot count is first lengthened with empty slots.
-bool TakeChosenNumber(PickRun& run, PickSlots& slots, int chosen);
+bool TakeChosenNumber(PickRun& run, PickSlots& picks, int chosen);
 
 }  // namespace quorvane

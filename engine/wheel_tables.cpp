@@ -94,11 +94,11 @@ const WheelTable& WheelTableOf(WheelId id) {
     return index < kTables.size() ? kTables[index] : kTables.front();
 }
 
-BetList BuildBets(GameKind kind, const PickSlots& slots) {
+BetList BuildBets(GameKind kind, const PickSlots& picks) {
     const WheelTable& table = WheelTableOf(kind);
-    auto slotText = [&slots](std::uint8_t slot) -> std::string_view {
+    auto slotText = [&picks](std::uint8_t slot) -> std::string_view {
         const std::size_t index = slot - 1U;
-        return index < slots.size() ? std::string_view(slots[index]) : std::string_view();
+        return index < picks.size() ? std::string_view(picks[index]) : std::string_view();
     };
     BetList bets(static_cast<std::size_t>(table.rowCount));
     for (int bet = 1; bet <= table.rowCount; ++bet) {

@@ -26,6 +26,6 @@ inline const WheelTable& WheelTableOf(GameKind kind) {
 }
 
 // Bet k is the texts of the slots of row k, in the row's order, joined by "-".
-BetList BuildBets(GameKind kind, const PickSlots& slots);
+BetList BuildBets(GameKind kind, const PickSlots& picks);
 
 }  // namespace quorvane
