@@ -17,8 +17,6 @@
 namespace quorvane::ui {
 namespace {
 
-constexpr std::chrono::seconds kTitlePause{8};
-
 StartState& MutableStartState() {
     static StartState state;
     return state;
@@ -26,7 +24,9 @@ StartState& MutableStartState() {
 
 }  // namespace
 
-const StartState& CurrentStartState() { return MutableStartState(); }
+const StartState& CurrentStartState() {
+    return MutableStartState();
+}
 
 void RegisterProgramWindows() {
     WindowRegistry& registry = WindowRegistry::Instance();

@@ -9,6 +9,9 @@ namespace quorvane::ui {
 
 class MainWindow;
 
+// How long the title screen stays up at start.
+inline constexpr std::chrono::seconds kTitlePause{8};
+
 // Values fixed at start for the life of the process.
 struct StartState {
     QString currentUserName;

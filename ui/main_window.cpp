@@ -8,14 +8,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "ui/about_box.h"
+#include "ui/platform/controls.h"
 #include "ui/platform/fonts.h"
 #include "ui/platform/process.h"
 #include "ui/platform/screen_lock.h"
 #include "ui/platform/twips.h"
 #include "ui/platform/window_registry.h"
 #include "ui/texts.h"
-#include "ui/about_box.h"
-#include "ui/platform/controls.h"
 #include "update/update_check.h"
 
 namespace quorvane::ui {
@@ -148,8 +148,8 @@ void MainWindow::BuildMenus() {
     actions->setProperty("menuIndex", 2);
     connect(AddEntry(actions, "mnuLookForNewVersion", texts::kMenuLookForNewVersion),
             &QAction::triggered, this, [] { update::CheckForNewVersion(); });
-    connect(AddEntry(actions, "mnuLockScreen", texts::kMenuLockScreen), &QAction::triggered,
-            this, [this] { screenLock_->Lock(); });
+    connect(AddEntry(actions, "mnuLockScreen", texts::kMenuLockScreen), &QAction::triggered, this,
+            [this] { screenLock_->Lock(); });
 
     QAction* about = bar->addAction(texts::kMenuAbout);
     about->setObjectName("mnuAbout");

@@ -32,7 +32,9 @@ QString DataFolder() {
     return folder;
 }
 
-void OverrideDataFolder(const QString& path) { FixedDataFolder() = path; }
+void OverrideDataFolder(const QString& path) {
+    FixedDataFolder() = path;
+}
 
 QString DownloadsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

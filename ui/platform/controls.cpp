@@ -50,7 +50,7 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& resource) 
 }
 
 QString LogoResource(GameKind kind) {
-    static constexpr const char* kNames[] = {"AllOrNothing", "Cash5", "Daily4", "LottoTexas",
+    static constexpr const char* kNames[] = {"AllOrNothing", "Cash5", "Daily4",    "LottoTexas",
                                              "MegaMillions", "Pick3", "PowerBall", "TwoStep"};
     return QStringLiteral(":/images/logo_%1.png").arg(kNames[static_cast<int>(kind)]);
 }

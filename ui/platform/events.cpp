@@ -9,7 +9,9 @@
 
 namespace quorvane::ui {
 
-void ProcessPendingEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessPendingEvents() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void PauseWithEvents(std::chrono::milliseconds duration) {
     // A local event loop woken by a timer: events are handled as they come, without polling.

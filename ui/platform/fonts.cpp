@@ -15,6 +15,8 @@ QFont NamedFont(const QString& family, double points, bool bold) {
     return font;
 }
 
-QFont ClassicFont(double points, bool bold) { return NamedFont("MS Sans Serif", points, bold); }
+QFont ClassicFont(double points, bool bold) {
+    return NamedFont("MS Sans Serif", points, bold);
+}
 
 }  // namespace quorvane::ui

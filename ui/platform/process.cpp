@@ -19,7 +19,9 @@ void ProcessControl::EndNow() {
     emit self.endRequested();
 }
 
-bool ProcessControl::EndRequested() { return Instance().requested_; }
+bool ProcessControl::EndRequested() {
+    return Instance().requested_;
+}
 
 void ProcessControl::SetEndHandler(std::function<void()> handler) {
     auto& self = Instance();

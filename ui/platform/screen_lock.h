@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace quorvane::ui {
@@ -11,8 +13,16 @@ public:
     virtual ~ScreenLock() = default;
     virtual void Lock() = 0;
 
+    // Where the desktop's locking service cannot be reached, this command is run instead
+    // (Linux: logind's "loginctl lock-session").
+    struct Options {
+        QString fallbackProgram = QStringLiteral("loginctl");
+        QStringList fallbackArguments = {QStringLiteral("lock-session")};
+        int serviceTimeoutMs = 3000;
+    };
+
     // The implementation for the platform the program was built for.
-    static std::unique_ptr<ScreenLock> ForThisPlatform();
+    static std::unique_ptr<ScreenLock> ForThisPlatform(Options options = {});
 };
 
 }  // namespace quorvane::ui

@@ -12,7 +12,7 @@ public:
 
 }  // namespace
 
-std::unique_ptr<ScreenLock> ScreenLock::ForThisPlatform() {
+std::unique_ptr<ScreenLock> ScreenLock::ForThisPlatform(Options) {
     return std::make_unique<WindowsScreenLock>();
 }
 

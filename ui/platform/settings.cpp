@@ -41,14 +41,18 @@ QVariant Value(const QSettings& file, int row) {
 
 }  // namespace
 
-std::span<const SettingKey> SettingsTable() { return Table(); }
+std::span<const SettingKey> SettingsTable() {
+    return Table();
+}
 
 QString ProgramSettings::FilePath() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
         .filePath(QStringLiteral("Quorvane/Quorvane.conf"));
 }
 
-ProgramSettings ProgramSettings::Load() { return LoadFrom(FilePath()); }
+ProgramSettings ProgramSettings::Load() {
+    return LoadFrom(FilePath());
+}
 
 ProgramSettings ProgramSettings::LoadFrom(const QString& path) {
     QSettings file(path, QSettings::IniFormat);

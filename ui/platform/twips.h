@@ -14,8 +14,14 @@ constexpr int Px(int twips) {
     return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
                       : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
 }
-inline QPoint PxPoint(int x, int y) { return {Px(x), Px(y)}; }
-inline QSize PxSize(int w, int h) { return {Px(w), Px(h)}; }
-inline QRect PxRect(int x, int y, int w, int h) { return {Px(x), Px(y), Px(w), Px(h)}; }
+inline QPoint PxPoint(int x, int y) {
+    return {Px(x), Px(y)};
+}
+inline QSize PxSize(int w, int h) {
+    return {Px(w), Px(h)};
+}
+inline QRect PxRect(int x, int y, int w, int h) {
+    return {Px(x), Px(y), Px(w), Px(h)};
+}
 
 }  // namespace quorvane::ui

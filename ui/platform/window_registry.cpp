@@ -11,9 +11,13 @@ void WindowRegistry::Register(const QString& name, Factory factory) {
     factories_.insert(name, std::move(factory));
 }
 
-bool WindowRegistry::IsRegistered(const QString& name) const { return factories_.contains(name); }
+bool WindowRegistry::IsRegistered(const QString& name) const {
+    return factories_.contains(name);
+}
 
-QWidget* WindowRegistry::Find(const QString& name) const { return windows_.value(name).data(); }
+QWidget* WindowRegistry::Find(const QString& name) const {
+    return windows_.value(name).data();
+}
 
 QWidget* WindowRegistry::Ensure(const QString& name) {
     if (QWidget* existing = Find(name)) {

@@ -1,0 +1,341 @@
+// The start sequence, the main window, the About box and the settings.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "engine/game_catalogue.h"
+#include "ui/about_box.h"
+#include "ui/application.h"
+#include "ui/main_window.h"
+#include "ui/platform/controls.h"
+#include "ui/platform/process.h"
+#include "ui/platform/settings.h"
+#include "ui/platform/window_registry.h"
+
+using namespace quorvane;
+using namespace quorvane::ui;
+using namespace std::chrono_literals;
+
+namespace {
+
+QWidget* TopLevel(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+QStringList EntryNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions()) {
+        names << action->objectName();
+    }
+    return names;
+}
+
+QStringList EntryCaptions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) {
+        captions << action->text();
+    }
+    return captions;
+}
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private:
+    MainWindow* main_ = nullptr;
+    int ends_ = 0;
+    QStringList shown_;  // windows that the registry was asked to show, in order
+
+    void RegisterWindowProbe(const QString& name) {
+        WindowRegistry::Instance().Register(name, [this, name] {
+            shown_ << name;
+            auto* window = new QWidget;
+            window->setObjectName(name);
+            return window;
+        });
+    }
+
+private slots:
+    void init() {
+        ends_ = 0;
+        shown_.clear();
+        ProcessControl::SetEndHandler([this] { ++ends_; });
+        RegisterProgramWindows();
+        for (const GameSpec& game : GameCatalogue::All()) {
+            RegisterWindowProbe(ToQString(game.windowName));
+        }
+        RegisterWindowProbe("frmHelp");
+        main_ = static_cast<MainWindow*>(WindowRegistry::Instance().Show(kMainWindowName));
+    }
+
+    void cleanup() {
+        WindowRegistry::Instance().Clear();
+        ProcessControl::SetEndHandler({});
+    }
+
+    void startSequenceShowsTitleThenMain() {
+        WindowRegistry::Instance().Clear();
+        RegisterProgramWindows();
+        bool titleVisibleDuringPause = false;
+        bool mainHiddenDuringPause = false;
+        QTimer::singleShot(100ms, [&] {
+            QWidget* title = TopLevel("Titlefrm");
+            titleVisibleDuringPause = title && title->isVisible();
+            QWidget* main = WindowRegistry::Instance().Find(kMainWindowName);
+            mainHiddenDuringPause = main && !main->isVisible();
+        });
+        MainWindow* main = RunStartSequence(300ms);
+        QVERIFY(titleVisibleDuringPause);
+        QVERIFY(mainHiddenDuringPause);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(TopLevel("Titlefrm"), nullptr);  // destroyed, not hidden
+        QVERIFY(main->isVisible());
+        QCOMPARE(main->windowTitle(), QString("Texas Lottery Quorvane"));
+    }
+
+    void titleScreenTexts() {
+        WindowRegistry::Instance().Clear();
+        RegisterProgramWindows();
+        QString author, title, version;
+        QTimer::singleShot(50ms, [&] {
+            QWidget* screen = TopLevel("Titlefrm");
+            QVERIFY(screen);
+            author = screen->findChild<QLabel*>("Author")->text();
+            title = screen->findChild<QLabel*>("ProgramTitle")->text();
+            version = screen->findChild<QLabel*>("Version")->text();
+            QVERIFY(screen->findChild<QLabel*>("lblNotice")->text().contains("2023"));
+            QVERIFY(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
+        });
+        RunStartSequence(150ms);
+        QCOMPARE(author, ProgramSettings::Load().authorLine);
+        QCOMPARE(title, QString("Texas Lottery Quorvane"));
+        QCOMPARE(version, QString("Version 1.0"));
+    }
+
+    void titlePauseLastsEightSeconds() {
+        WindowRegistry::Instance().Clear();
+        RegisterProgramWindows();
+        QElapsedTimer elapsed;
+        elapsed.start();
+        RunStartSequence(kTitlePause);
+        QVERIFY(elapsed.elapsed() >= 8000);
+        QVERIFY(elapsed.elapsed() < 12000);
+    }
+
+    void menuBar_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("menuName");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("entryNames");
+        QTest::addColumn<QStringList>("entryCaptions");
+
+        const QStringList games{"&All or Nothing", "&Cash-5", "&Daily-4",   "&Lotto Texas",
+                                "&Mega Millions",  "P&ick-3", "P&owerball", "&Two Step"};
+        QStringList play = games;
+        play[5] = "&Pick-3";
+        play[6] = "&Powerball";
+        QTest::newRow("File") << 0 << "MnuFile"
+                              << "&File" << QStringList{"mnuExit"} << QStringList{"&Exit"};
+        QTest::newRow("Select game")
+            << 1 << "mnuSelect"
+            << "&Select game"
+            << QStringList{"mnuAllorNothing", "mnuCash5", "mnuDaily4",    "mnuLottoTexas",
+                           "mnuMegaMillions", "mnuPick3", "mnuPowerball", "mnuTwoStep"}
+            << games;
+        QTest::newRow("How To Play")
+            << 2 << "mnuActions"
+            << "&How To Play Texas Lottery Games"
+            << QStringList{"mnuPlayAllOrNothing", "mnuPlayCash5",        "mnuPlayDaily4",
+                           "mnuPlayLottoTexas",   "mnuPlayMegaMillions", "mnuPlayPick3",
+                           "mnuPlayPowerball",    "mnuPlayTwoStep"}
+            << play;
+        QTest::newRow("Actions") << 3 << "mnuActions"
+                                 << "&Actions"
+                                 << QStringList{"mnuLookForNewVersion", "mnuLockScreen"}
+                                 << QStringList{"&Look For New Version", "L&ock Screen"};
+        QTest::newRow("About") << 4 << "mnuAbout"
+                               << "About" << QStringList{} << QStringList{};
+        QTest::newRow("Help") << 5 << "mnuHelp"
+                              << "Help" << QStringList{} << QStringList{};
+    }
+
+    void menuBar() {
+        QFETCH(int, position);
+        QFETCH(QString, menuName);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, entryNames);
+        QFETCH(QStringList, entryCaptions);
+
+        const QList<QAction*> top = main_->menuBar()->actions();
+        QCOMPARE(top.size(), 6);
+        QAction* action = top.at(position);
+        QCOMPARE(action->text(), caption);
+        if (QMenu* menu = action->menu()) {
+            QCOMPARE(menu->objectName(), menuName);
+            QCOMPARE(EntryNames(menu), entryNames);
+            QCOMPARE(EntryCaptions(menu), entryCaptions);
+        } else {
+            QCOMPARE(action->objectName(), menuName);  // a command on the bar itself
+            QVERIFY(entryNames.isEmpty());
+        }
+    }
+
+    void gameButtonsInCatalogueOrder() {
+        auto* frame = main_->findChild<QWidget*>("Frame1");
+        QVERIFY(frame);
+        int previousX = -1;
+        for (const GameSpec& game : GameCatalogue::All()) {
+            auto* button = frame->findChild<QPushButton*>(ToQString(game.buttonName));
+            QVERIFY2(button, game.buttonName.data());
+            QCOMPARE(button->text(), ToQString(game.buttonCaption));
+            QVERIFY(button->x() > previousX);
+            previousX = button->x();
+        }
+        QVERIFY(frame->findChild<QPushButton*>("Exit"));
+        for (int k = 1; k <= 8; ++k) {
+            auto* picture = main_->findChild<QLabel*>(QString("Picture%1").arg(k));
+            QVERIFY(picture);
+            QVERIFY(!picture->pixmap().isNull());
+        }
+    }
+
+    void gameChoiceHidesMainAndShowsGame_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("button") << false;
+        QTest::newRow("Select game") << true;
+    }
+
+    void gameChoiceHidesMainAndShowsGame() {
+        QFETCH(bool, fromMenu);
+        for (const GameSpec& game : GameCatalogue::All()) {
+            const QString window = ToQString(game.windowName);
+            main_->show();
+            if (fromMenu) {
+                QMenu* select = main_->menuBar()->findChild<QMenu*>("mnuSelect");
+                select->actions().at(static_cast<int>(game.kind))->trigger();
+            } else {
+                main_->findChild<QPushButton*>(ToQString(game.buttonName))->click();
+            }
+            QVERIFY(!main_->isVisible());
+            QVERIFY(WindowRegistry::Instance().Find(window)->isVisible());
+            QCOMPARE(shown_.last(), window);
+        }
+    }
+
+    void helpHidesMainAndShowsHelp() {
+        main_->menuBar()->findChild<QAction*>("mnuHelp")->trigger();
+        QVERIFY(!main_->isVisible());
+        QVERIFY(WindowRegistry::Instance().Find("frmHelp")->isVisible());
+    }
+
+    void aboutBoxIsOneModelessBox() {
+        QAction* about = main_->menuBar()->findChild<QAction*>("mnuAbout");
+        about->trigger();
+        auto* box = qobject_cast<AboutBox*>(WindowRegistry::Instance().Find(kAboutBoxName));
+        QVERIFY(box);
+        QVERIFY(box->isVisible());
+        QVERIFY(!box->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QVERIFY(main_->isEnabled());
+        QCOMPARE(box->windowTitle(), QString("About Texas Lottery Quorvane"));
+        QCOMPARE(box->findChild<QLabel*>("Version")->text(), QString("Version  1.0"));
+        QVERIFY(box->findChild<QLabel*>("lblCredit")
+                    ->text()
+                    .contains(ProgramSettings::Load().authorLine));
+        QVERIFY(!box->findChild<QLabel*>("Comments")->text().isEmpty());
+
+        auto* ok = box->findChild<QPushButton*>("OkButton");
+        QCOMPARE(ok->text(), QString("&OK"));
+        box->findChild<QLabel*>("ProductName")->setText("marker");  // survives hiding
+        ok->click();
+        QVERIFY(!box->isVisible());
+        about->trigger();
+        QCOMPARE(WindowRegistry::Instance().Find(kAboutBoxName), box);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->findChild<QLabel*>("ProductName")->text(), QString("marker"));
+    }
+
+    void exitCommandsEndTheProgram_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Exit button") << "button";
+        QTest::newRow("File > Exit") << "menu";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Exit with the About box open") << "about";
+    }
+
+    void exitCommandsEndTheProgram() {
+        QFETCH(QString, how);
+        if (how == "about") {
+            main_->menuBar()->findChild<QAction*>("mnuAbout")->trigger();
+        }
+        if (how == "menu") {
+            main_->menuBar()->findChild<QAction*>("mnuExit")->trigger();
+        } else if (how == "close") {
+            main_->close();
+        } else {
+            main_->findChild<QPushButton*>("Exit")->click();
+        }
+        QCOMPARE(ends_, 1);
+        QVERIFY(ProcessControl::EndRequested());
+    }
+
+    void settingsDefaultsAndFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("authorLine");
+        QTest::addColumn<int>("timeout");
+        const ProgramSettings defaults = ProgramSettings::LoadFrom("/nonexistent/Quorvane.conf");
+        QTest::newRow("missing file")
+            << QByteArray() << defaults.authorLine << defaults.updateConnectTimeoutSeconds;
+        QTest::newRow("own values") << QByteArray(
+                                           "[General]\nAuthorLine=Jo Player\n"
+                                           "UpdateConnectTimeoutSeconds=5\n")
+                                    << "Jo Player" << 5;
+        QTest::newRow("binary garbage")
+            << QByteArray("\x00\xff\xfe[[[=\x01\x02\n=\n\xc3", 13) << defaults.authorLine
+            << defaults.updateConnectTimeoutSeconds;
+        QTest::newRow("wrong types") << QByteArray("UpdateConnectTimeoutSeconds=soon\n")
+                                     << defaults.authorLine << defaults.updateConnectTimeoutSeconds;
+    }
+
+    void settingsDefaultsAndFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, authorLine);
+        QFETCH(int, timeout);
+        QTemporaryDir dir;
+        QString path = dir.filePath("Quorvane.conf");
+        if (!content.isNull()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        } else {
+            path = dir.filePath("missing/Quorvane.conf");
+        }
+        const ProgramSettings settings = ProgramSettings::LoadFrom(path);
+        QCOMPARE(settings.authorLine, authorLine);
+        QCOMPARE(settings.updateConnectTimeoutSeconds, timeout);
+        QVERIFY(!settings.webSiteAddress.isEmpty());
+    }
+
+    void settingsTableHasNoPassword() {
+        for (const SettingKey& row : SettingsTable()) {
+            QVERIFY(!QString(row.key).contains("Password", Qt::CaseInsensitive));
+        }
+        QVERIFY(ProgramSettings::FilePath().endsWith("Quorvane/Quorvane.conf"));
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "test_shell.moc"
