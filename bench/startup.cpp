@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QLabel>
 #include <QWidget>
 #include <cstdio>
 #include <cstring>
@@ -71,12 +72,15 @@ private:
 
 int RunChild(const char* mode, int argc, char** argv) {
     QApplication app(argc, argv);
-    if (std::strcmp(mode, "bare") == 0) {
+    if (std::strcmp(mode, "bare") == 0 || std::strcmp(mode, "label") == 0) {
         PaintWatcher watcher("bare", "bare");
         app.installEventFilter(&watcher);
         QWidget window;
         window.setObjectName("bare");
         window.resize(451, 126);
+        if (std::strcmp(mode, "label") == 0) {  // text makes Qt load its font database
+            new QLabel("Texas Lottery Quorvane", &window);
+        }
         window.show();
         return app.exec();
     }
@@ -122,6 +126,10 @@ void StartUp(benchmark::State& state, const char* mode) {
 }
 
 BENCHMARK_CAPTURE(StartUp, bare_window, "bare")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(StartUp, bare_window_with_label, "label")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);

@@ -44,14 +44,17 @@ MainWindow* RunStartSequence(std::chrono::milliseconds titlePause) {
     const ProgramSettings settings = ProgramSettings::Load();
 
     WindowRegistry& registry = WindowRegistry::Instance();
-    auto* main = static_cast<MainWindow*>(registry.Ensure(kMainWindowName));
     {
         auto title = std::make_unique<TitleScreen>(settings.authorLine);
+        // The main window is built behind the title screen once that is on screen, so the
+        // player sees the title as early as possible.
+        QObject::connect(
+            title.get(), &TitleScreen::firstPainted, title.get(),
+            [&registry] { registry.Ensure(kMainWindowName); }, Qt::QueuedConnection);
         title->show();
         PauseWithEvents(titlePause);
     }  // the title screen is destroyed, never hidden
-    registry.Show(kMainWindowName);
-    return main;
+    return static_cast<MainWindow*>(registry.Show(kMainWindowName));
 }
 
 int RunProgram(QApplication& app) {

@@ -51,4 +51,12 @@ TitleScreen::TitleScreen(const QString& authorLine)
     title->setStyleSheet("color: rgb(0, 0, 255); background: transparent;");
 }
 
+void TitleScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
+}
+
 }  // namespace quorvane::ui
