@@ -1,0 +1,86 @@
+#pragma once
+
+// A loopback FTP server (pyftpdlib, see ftp_server.py beside this file) for the update tests
+// and the download benchmark. Started on a free port of 127.0.0.1, stopped by Stop or when the
+// object goes away.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace quorvane::testing {
+
+struct FtpServerOptions {
+    QString root;  // the user's home folder on the server
+    QString userName = QStringLiteral("updater");
+    QString password;
+    int throttleBytesPerSecond = 0;  // 0: as fast as it goes
+    bool silent = false;             // accepts connections but never answers
+};
+
+class FtpTestServer {
+public:
+    FtpTestServer() = default;
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+    ~FtpTestServer() { Stop(); }
+
+    // Starts the server; false (see Error) when it did not come up.
+    bool Start(const FtpServerOptions& options) {
+        Stop();
+        QStringList arguments{Script(),
+                              QStringLiteral("--root"),
+                              options.root,
+                              QStringLiteral("--user"),
+                              options.userName,
+                              QStringLiteral("--password"),
+                              options.password,
+                              QStringLiteral("--throttle"),
+                              QString::number(options.throttleBytesPerSecond)};
+        if (options.silent) {
+            arguments << QStringLiteral("--silent");
+        }
+        process_.setProcessChannelMode(QProcess::SeparateChannels);
+        process_.start(QStringLiteral("/usr/bin/python3"), arguments);
+        constexpr int kStartMilliseconds = 10000;
+        constexpr int kPollMilliseconds = 50;
+        QElapsedTimer waited;
+        waited.start();
+        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning &&
+               waited.elapsed() < kStartMilliseconds) {
+            process_.waitForReadyRead(kPollMilliseconds);
+        }
+        bool ok = false;
+        port_ = process_.readLine().trimmed().toInt(&ok);
+        if (!ok) {
+            error_ = QString::fromLocal8Bit(process_.readAllStandardError());
+            Stop();
+        }
+        return ok;
+    }
+
+    // Ends the server at once, as a crash would.
+    void Stop() {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished();
+        }
+    }
+
+    int Port() const { return port_; }
+    QString Error() const { return error_; }
+
+    static QString Script() {
+        return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("ftp_server.py"));
+    }
+
+private:
+    QProcess process_;
+    int port_ = 0;
+    QString error_;
+};
+
+}  // namespace quorvane::testing

@@ -1,0 +1,553 @@
+// The new-version check end to end, against a real FTP server on 127.0.0.1: the messages the
+// user sees, the files left in the Downloads and data folders, and whether the program ended.
+
+#include <QLoggingCategory>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/update/ftp_test_server.h"
+#include "ui/platform/app_paths.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/process.h"
+#include "ui/platform/settings.h"
+#include "update/password_store.h"
+#include "update/update_check.h"
+
+using quorvane::testing::FtpServerOptions;
+using quorvane::testing::FtpTestServer;
+using quorvane::ui::MessageAnswer;
+using quorvane::ui::MessageBoxes;
+using quorvane::ui::MessageButtons;
+using quorvane::ui::MessageIcon;
+using quorvane::ui::MessageRequest;
+using quorvane::ui::ProcessControl;
+namespace update = quorvane::update;
+
+namespace {
+
+const QString kUser = QStringLiteral("updater");
+const QString kPassword = QStringLiteral("Corr3ct-H0rse-Battery");
+const QString kInstaller = QStringLiteral("QuorvaneSetup.exe");
+const QString kTitle = QStringLiteral("Quorvane");
+
+// A message the check is expected to show. `text` is the exact text, or with `pattern` a
+// regular expression; "{data}" and "{downloads}" stand for the folders of the run.
+struct ExpectedMessage {
+    QString text{};
+    bool pattern = false;
+    MessageIcon icon = MessageIcon::None;
+    MessageButtons buttons = MessageButtons::Ok;
+    QString title = kTitle;
+};
+
+ExpectedMessage MostRecent() {
+    return {QStringLiteral("You are currently running the most recent version of the software.")};
+}
+ExpectedMessage Question() {
+    return {QStringLiteral("A new version is now available. Do you want to download now?"), false,
+            MessageIcon::Question, MessageButtons::YesNo, QStringLiteral("Download")};
+}
+ExpectedMessage Complete(const QString& name) {
+    return {QStringLiteral("The new version of the software was downloaded into the "
+                           "{downloads}/%1.\r\n\r\nYou will need to quit this program to install "
+                           "this new version.")
+                .arg(name),
+            false, MessageIcon::Information, MessageButtons::Ok,
+            QStringLiteral("Download Complete")};
+}
+ExpectedMessage ReadError() {
+    return {
+        QStringLiteral("^Error reading version file: \\{data\\}/version\\.txt\r\nError: \\S.*$"),
+        true, MessageIcon::Critical};
+}
+// A check that could not fetch the version file, saying why.
+ExpectedMessage CheckFailed(const QString& why) {
+    return {QStringLiteral("^The check for a new version could not be completed: .*") + why, true,
+            MessageIcon::Exclamation};
+}
+// A download of the installer that failed, saying why.
+ExpectedMessage DownloadFailed(const QString& why) {
+    return {QStringLiteral("^The new version could not be downloaded: .*") + why, true,
+            MessageIcon::Exclamation};
+}
+ExpectedMessage Cancelled() {
+    return {QStringLiteral("cancelled"), true, MessageIcon::Information};
+}
+ExpectedMessage InvalidInstaller() {
+    return {QStringLiteral("invalid installer"), true, MessageIcon::Exclamation};
+}
+
+enum class Server { Running, NotRunning, Silent };
+enum class During { Nothing, Cancel, KillServer };
+enum class AtTarget { Nothing, OlderFile, Symlink };
+
+struct Scenario {
+    QByteArray versionFile = "1.1\r\nQuorvaneSetup.exe\r\n";
+    bool versionFileOnServer = true;
+    QString installerOnServer = kInstaller;  // empty: none
+    int installerBytes = 300 * 1024;
+    Server server = Server::Running;
+    int throttle = 0;
+    QString password = kPassword;  // what the password store answers
+    QString folder = QStringLiteral("/quorvane");
+    QVariantMap settings{};  // further entries of the settings file
+    bool answerYes = true;
+    During during = During::Nothing;
+    AtTarget atTarget = AtTarget::Nothing;
+    bool dataFolderExists = true;
+    bool downloadsExists = true;
+    int checks = 1;
+    QList<ExpectedMessage> messages{};  // of each check
+    bool ends = false;
+    QString arrives{};  // the file expected in Downloads, byte-identical to the server's
+};
+
+class FixedPasswordStore : public update::PasswordStore {
+public:
+    QString ReadUpdatePassword() override { return password; }
+    QString password;
+};
+
+QStringList& TraceLines() {
+    static QStringList lines;
+    return lines;
+}
+
+void CaptureTrace(QtMsgType, const QMessageLogContext& context, const QString& message) {
+    if (QByteArray(context.category) == "quorvane.update.ftp") {
+        TraceLines() << message;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+class UpdateCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        QVERIFY(base_.isValid());
+        QVERIFY(QFileInfo::exists(QStringLiteral("/usr/bin/python3")));
+        // Settings and the Downloads folder come from the configuration folder.
+        QDir(base_.path()).mkpath(QStringLiteral("config/Quorvane"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(Path(QStringLiteral("config"))));
+        QFile userDirs(Path(QStringLiteral("config/user-dirs.dirs")));
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_DOWNLOAD_DIR=\"" + QFile::encodeName(Downloads()) + "\"\n");
+        userDirs.close();
+        QCOMPARE(quorvane::ui::DownloadsFolder(), Downloads());
+        QCOMPARE(quorvane::ui::ProgramSettings::FilePath(), SettingsFile());
+        quorvane::ui::OverrideDataFolder(Data());
+        update::OverridePasswordStore(passwords_);
+        ProcessControl::SetEndHandler([this] { ++ends_; });
+        MessageBoxes::SetResponder([this](const MessageRequest& request) {
+            shown_ << request;
+            if (request.buttons == MessageButtons::YesNo) {
+                return answerYes_ ? MessageAnswer::Yes : MessageAnswer::No;
+            }
+            return MessageAnswer::Ok;
+        });
+    }
+
+    void cleanupTestCase() {
+        MessageBoxes::SetResponder({});
+        ProcessControl::SetEndHandler({});
+        update::OverridePasswordStore({});
+        quorvane::ui::OverrideDataFolder({});
+    }
+
+    void check_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addRow("newer, Yes") << Scenario{
+            .messages = {Question(), Complete(kInstaller)}, .ends = true, .arrives = kInstaller};
+        QTest::addRow("newer, No, asked again")
+            << Scenario{.answerYes = false, .checks = 2, .messages = {Question()}};
+        QTest::addRow("equal version")
+            << Scenario{.versionFile = "1.0\r\nQuorvaneSetup.exe\r\n", .messages = {MostRecent()}};
+        QTest::addRow("older version")
+            << Scenario{.versionFile = "0.9\r\nQuorvaneSetup.exe\r\n", .messages = {MostRecent()}};
+        QTest::addRow("newer by a trailing blank")
+            << Scenario{.versionFile = "1.0 \r\nQuorvaneSetup.exe\r\n",
+                        .answerYes = false,
+                        .messages = {Question()}};
+        QTest::addRow("Windows-1252 installer name")
+            << Scenario{.versionFile = "1.10\r\nSetup\xe9.exe\r\n",
+                        .installerOnServer = QStringLiteral("Setup\u00e9.exe"),
+                        .messages = {Question(), Complete(QStringLiteral("Setup\u00e9.exe"))},
+                        .ends = true,
+                        .arrives = QStringLiteral("Setup\u00e9.exe")};
+        QTest::addRow("wrong password")
+            << Scenario{.password = QStringLiteral("not-the-password"),
+                        .messages = {CheckFailed(QStringLiteral("refused the login"))}};
+        QTest::addRow("missing folder") << Scenario{
+            .folder = QStringLiteral("/elsewhere"),
+            .messages = {CheckFailed(QStringLiteral("folder /elsewhere was not found"))}};
+        QTest::addRow("missing version file")
+            << Scenario{.versionFileOnServer = false,
+                        .messages = {CheckFailed(QStringLiteral("no version file"))}};
+        QTest::addRow("missing installer") << Scenario{
+            .installerOnServer = {},
+            .messages = {Question(), DownloadFailed(QStringLiteral(
+                                         "installer QuorvaneSetup\\.exe was not found"))}};
+        QTest::addRow("server not running")
+            << Scenario{.server = Server::NotRunning,
+                        .messages = {CheckFailed(QStringLiteral("cannot connect"))}};
+        QTest::addRow("server never answers")
+            << Scenario{.server = Server::Silent,
+                        .settings = {{QStringLiteral("UpdateConnectTimeoutSeconds"), 1}},
+                        .messages = {CheckFailed(QStringLiteral("timed out"))}};
+        QTest::addRow("installer transfer stalls")
+            << Scenario{.throttle = 1000,
+                        .settings = {{QStringLiteral("UpdateLowSpeedBytesPerSecond"), 50000},
+                                     {QStringLiteral("UpdateLowSpeedSeconds"), 1}},
+                        .messages = {Question(), DownloadFailed(QStringLiteral("timed out"))}};
+        QTest::addRow("TLS required, server offers none")
+            << Scenario{.settings = {{QStringLiteral("UpdateRequireTls"), true}},
+                        .messages = {CheckFailed(QStringLiteral("secure connection"))}};
+        QTest::addRow("LF-only line ends")
+            << Scenario{.versionFile = "1.1\nQuorvaneSetup.exe\n",
+                        .messages = {ReadError(), InvalidInstaller()}};
+        QTest::addRow("CR-only line ends")
+            << Scenario{.versionFile = "1.1\rQuorvaneSetup.exe\r",
+                        .messages = {Question(), Complete(kInstaller)},
+                        .ends = true,
+                        .arrives = kInstaller};
+        QTest::addRow("single line, newer") << Scenario{
+            .versionFile = "1.1\r\n", .answerYes = false, .messages = {ReadError(), Question()}};
+        QTest::addRow("single line, same")
+            << Scenario{.versionFile = "1.0", .messages = {ReadError(), MostRecent()}};
+        QTest::addRow("empty version file")
+            << Scenario{.versionFile = "", .messages = {ReadError(), ReadError(), MostRecent()}};
+        QTest::addRow("version file over 64 KiB")
+            << Scenario{.versionFile = "1.1\r\nQuorvaneSetup.exe\r\n" + QByteArray(64 * 1024, 'x'),
+                        .messages = {CheckFailed(QStringLiteral("larger than 65536 bytes"))}};
+        QTest::addRow("installer over the cap") << Scenario{
+            .settings = {{QStringLiteral("UpdateMaxInstallerBytes"), 100000}},
+            .messages = {Question(), DownloadFailed(QStringLiteral("larger than 100000 bytes"))}};
+        const QList<QByteArray> badNames{"../x",
+                                         "/etc/x",
+                                         "..\\x",
+                                         "C:\\x",
+                                         "C:x",
+                                         "a/b",
+                                         "",
+                                         "..",
+                                         "NUL",
+                                         "com1.exe",
+                                         "a\nb",
+                                         "tab\there",
+                                         QByteArray(300, 'a')};
+        for (const QByteArray& name : badNames) {
+            QTest::addRow("bad installer name \"%s\"", name.left(20).constData())
+                << Scenario{.versionFile = "1.1\r\n" + name + "\r\n",
+                            .installerOnServer = QStringLiteral("x"),
+                            .messages = {InvalidInstaller()}};
+        }
+        QTest::addRow("server killed mid-transfer")
+            << Scenario{.installerBytes = 4 * 1024 * 1024,
+                        .throttle = 256 * 1024,
+                        .during = During::KillServer,
+                        .messages = {Question(), DownloadFailed(QString())}};
+        QTest::addRow("download cancelled") << Scenario{.installerBytes = 4 * 1024 * 1024,
+                                                        .throttle = 256 * 1024,
+                                                        .during = During::Cancel,
+                                                        .messages = {Question(), Cancelled()}};
+        QTest::addRow("installer of the same name present")
+            << Scenario{.atTarget = AtTarget::OlderFile,
+                        .messages = {Question(), Complete(kInstaller)},
+                        .ends = true,
+                        .arrives = kInstaller};
+        QTest::addRow("symbolic link at the target")
+            << Scenario{.atTarget = AtTarget::Symlink,
+                        .messages = {Question(), Complete(kInstaller)},
+                        .ends = true,
+                        .arrives = kInstaller};
+        QTest::addRow("data folder missing") << Scenario{
+            .dataFolderExists = false, .messages = {CheckFailed(QStringLiteral("data folder"))}};
+        QTest::addRow("Downloads folder missing") << Scenario{
+            .downloadsExists = false,
+            .messages = {Question(), DownloadFailed(QStringLiteral("Downloads folder"))}};
+    }
+
+    void check() {
+        QFETCH(Scenario, scenario);
+        shown_.clear();
+        ends_ = 0;
+        Prepare(scenario);
+        FtpTestServer server;
+        QVERIFY2(StartServer(server, scenario), qPrintable(server.Error()));
+        WriteSettings(scenario, server.Port());
+
+        QTimer during;
+        int duringSteps = 0;
+        QObject::connect(&during, &QTimer::timeout, [&] {
+            if (auto* progress = ProgressWindow(); progress != nullptr && PartialBytes() > 0) {
+                ++duringSteps;
+                if (scenario.during == During::Cancel) {
+                    auto* cancel = progress->findChild<QPushButton*>();
+                    QVERIFY(cancel != nullptr);
+                    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+                    cancel->click();
+                } else {
+                    server.Stop();
+                }
+                during.stop();
+            }
+        });
+        if (scenario.during != During::Nothing) {
+            during.start(10);
+        }
+
+        for (int run = 0; run < scenario.checks; ++run) {
+            update::CheckForNewVersion();
+        }
+
+        QList<ExpectedMessage> expected;
+        for (int run = 0; run < scenario.checks; ++run) {
+            expected << scenario.messages;
+        }
+        CompareMessages(expected);
+        QCOMPARE(ends_, scenario.ends ? 1 : 0);
+        QCOMPARE(duringSteps, scenario.during == During::Nothing ? 0 : 1);
+        QVERIFY(ProgressWindow() == nullptr);
+        CompareFolders(scenario);
+    }
+
+    // The password reaches the server only: never a message, the trace or a file.
+    void passwordNeverRevealed() {
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvane.update.ftp.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(&CaptureTrace);
+        TraceLines().clear();
+        shown_.clear();
+        ends_ = 0;
+        for (const QString& password : {kPassword, QStringLiteral("Wr0ng-Secret-Typed")}) {
+            const Scenario scenario{.password = password};
+            Prepare(scenario);
+            FtpTestServer server;
+            QVERIFY2(StartServer(server, scenario), qPrintable(server.Error()));
+            WriteSettings(scenario, server.Port());
+            update::CheckForNewVersion();
+        }
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("quorvane.update.ftp.debug=false"));
+
+        QCOMPARE(ends_, 1);
+        QVERIFY(TraceLines().contains(QStringLiteral("USER updater")));
+        QVERIFY(TraceLines().contains(QStringLiteral("PASS ****")));
+        QVERIFY(TraceLines().contains(QStringLiteral("230 Login successful.")));
+        for (const QString& password : {kPassword, QStringLiteral("Wr0ng-Secret-Typed")}) {
+            for (const QString& line : std::as_const(TraceLines())) {
+                QVERIFY2(!line.contains(password), qPrintable(line));
+            }
+            for (const MessageRequest& request : std::as_const(shown_)) {
+                QVERIFY(!request.text.contains(password) && !request.title.contains(password));
+            }
+            QDirIterator files(base_.path(), QDir::Files | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                QFile file(files.next());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                QVERIFY2(!file.readAll().contains(password.toUtf8()), qPrintable(file.fileName()));
+            }
+        }
+    }
+
+    // Without a reachable keychain the password is empty, and asking does not hang.
+    void keychainUnavailableGivesEmptyPassword() {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS",
+                "unix:path=" + QFile::encodeName(Path(QStringLiteral("no-bus"))));
+        update::KeychainPasswordStore keychain(std::chrono::seconds(3));
+        QCOMPARE(keychain.ReadUpdatePassword(), QString());
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    }
+
+private:
+    QString Path(const QString& relative) const { return QDir(base_.path()).filePath(relative); }
+    QString Data() const { return Path(QStringLiteral("data")); }
+    QString Downloads() const { return Path(QStringLiteral("Downloads")); }
+    QString FtpRoot() const { return Path(QStringLiteral("ftp")); }
+    QString Outside() const { return Path(QStringLiteral("outside.bin")); }
+    QString SettingsFile() const { return Path(QStringLiteral("config/Quorvane/Quorvane.conf")); }
+
+    static void Recreate(const QString& path, bool exists) {
+        QDir(path).removeRecursively();
+        if (exists) {
+            QDir().mkpath(path);
+        }
+    }
+
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    void Prepare(const Scenario& scenario) {
+        answerYes_ = scenario.answerYes;
+        passwords_->password = scenario.password;
+        Recreate(Data(), scenario.dataFolderExists);
+        Recreate(Downloads(), scenario.downloadsExists);
+        Recreate(FtpRoot(), true);
+        QFile::remove(Outside());
+        const QString folder = QDir(FtpRoot()).filePath(QStringLiteral("quorvane"));
+        QDir().mkpath(folder);
+        if (scenario.versionFileOnServer) {
+            WriteFile(QDir(folder).filePath(QStringLiteral("version.txt")), scenario.versionFile);
+        }
+        if (!scenario.installerOnServer.isEmpty()) {
+            QByteArray installer(scenario.installerBytes, Qt::Uninitialized);
+            QRandomGenerator generator(static_cast<quint32>(scenario.installerBytes));
+            for (char& byte : installer) {
+                byte = static_cast<char>(generator.bounded(256));
+            }
+            WriteFile(QDir(folder).filePath(scenario.installerOnServer), installer);
+        }
+        const QString target = QDir(Downloads()).filePath(kInstaller);
+        if (scenario.atTarget == AtTarget::OlderFile) {
+            WriteFile(target, "an older installer");
+        } else if (scenario.atTarget == AtTarget::Symlink) {
+            WriteFile(Outside(), "not to be overwritten");
+            QVERIFY(QFile::link(Outside(), target));
+        }
+    }
+
+    bool StartServer(FtpTestServer& server, const Scenario& scenario) {
+        FtpServerOptions options{.root = FtpRoot(),
+                                 .userName = kUser,
+                                 .password = kPassword,
+                                 .throttleBytesPerSecond = scenario.throttle,
+                                 .silent = scenario.server == Server::Silent};
+        if (!server.Start(options)) {
+            return false;
+        }
+        if (scenario.server == Server::NotRunning) {
+            server.Stop();  // its port is now closed
+        }
+        return true;
+    }
+
+    void WriteSettings(const Scenario& scenario, int port) const {
+        QFile::remove(SettingsFile());
+        QSettings file(SettingsFile(), QSettings::IniFormat);
+        file.setValue(QStringLiteral("UpdateServer"), QStringLiteral("127.0.0.1"));
+        file.setValue(QStringLiteral("UpdatePort"), port);
+        file.setValue(QStringLiteral("UpdateUserName"), kUser);
+        file.setValue(QStringLiteral("UpdateFolder"), scenario.folder);
+        file.setValue(QStringLiteral("UpdateConnectTimeoutSeconds"), 5);
+        file.setValue(QStringLiteral("UpdateLowSpeedSeconds"), 5);
+        for (auto entry = scenario.settings.begin(); entry != scenario.settings.end(); ++entry) {
+            file.setValue(entry.key(), entry.value());
+        }
+    }
+
+    static QProgressDialog* ProgressWindow() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("dlgDownloadProgress") &&
+                widget->isVisible()) {
+                return qobject_cast<QProgressDialog*>(widget);
+            }
+        }
+        return nullptr;
+    }
+
+    // The bytes of the installer received so far (in the file not yet given its name).
+    qint64 PartialBytes() const {
+        qint64 bytes = 0;
+        for (const QFileInfo& file : QDir(Downloads()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            if (file.fileName().endsWith(QStringLiteral(".part"))) {
+                bytes += file.size();
+            }
+        }
+        return bytes;
+    }
+
+    void CompareMessages(const QList<ExpectedMessage>& expected) const {
+        QStringList texts;
+        for (const MessageRequest& request : shown_) {
+            texts << request.text;
+        }
+        QVERIFY2(shown_.size() == expected.size(), qPrintable(texts.join(QStringLiteral(" | "))));
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const ExpectedMessage& want = expected[i];
+            const MessageRequest& got = shown_[i];
+            if (want.pattern) {
+                QString pattern = want.text;
+                pattern.replace(QStringLiteral("\\{data\\}"), QRegularExpression::escape(Data()))
+                    .replace(QStringLiteral("\\{downloads\\}"),
+                             QRegularExpression::escape(Downloads()));
+                const QRegularExpression match(pattern,
+                                               QRegularExpression::DotMatchesEverythingOption);
+                QVERIFY2(match.match(got.text).hasMatch(), qPrintable(got.text));
+            } else {
+                QString text = want.text;
+                text.replace(QStringLiteral("{data}"), Data())
+                    .replace(QStringLiteral("{downloads}"), Downloads());
+                QCOMPARE(got.text, text);
+            }
+            QCOMPARE(got.icon, want.icon);
+            QCOMPARE(got.buttons, want.buttons);
+            QCOMPARE(got.title, want.title);
+        }
+    }
+
+    void CompareFolders(const Scenario& scenario) const {
+        const QDir::Filters all =
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        if (scenario.dataFolderExists) {
+            QCOMPARE(QDir(Data()).entryList(all), QStringList());
+        } else {
+            QVERIFY(!QFileInfo::exists(Data()));
+        }
+        if (!scenario.downloadsExists) {
+            QVERIFY(!QFileInfo::exists(Downloads()));
+            return;
+        }
+        QStringList left;
+        if (!scenario.arrives.isEmpty()) {
+            left << scenario.arrives;
+        } else if (scenario.atTarget != AtTarget::Nothing) {
+            left << kInstaller;
+        }
+        QCOMPARE(QDir(Downloads()).entryList(all), left);
+        if (!scenario.arrives.isEmpty()) {
+            const QString arrived = QDir(Downloads()).filePath(scenario.arrives);
+            QVERIFY(!QFileInfo(arrived).isSymLink());
+            QFile got(arrived);
+            QFile sent(QDir(FtpRoot()).filePath(QStringLiteral("quorvane/") + scenario.arrives));
+            QVERIFY(got.open(QIODevice::ReadOnly) && sent.open(QIODevice::ReadOnly));
+            QVERIFY(got.readAll() == sent.readAll());
+        }
+        if (scenario.atTarget == AtTarget::Symlink) {
+            QFile outside(Outside());
+            QVERIFY(outside.open(QIODevice::ReadOnly));
+            QCOMPARE(outside.readAll(), QByteArray("not to be overwritten"));
+        }
+        // Nothing was written anywhere else, whatever the server named.
+        QStringList expectedBase{QStringLiteral("Downloads"), QStringLiteral("config"),
+                                 QStringLiteral("data"), QStringLiteral("ftp")};
+        if (scenario.atTarget == AtTarget::Symlink) {
+            expectedBase << QStringLiteral("outside.bin");
+        }
+        if (!scenario.dataFolderExists) {
+            expectedBase.removeOne(QStringLiteral("data"));
+        }
+        QCOMPARE(QDir(base_.path()).entryList(all, QDir::Name), expectedBase);
+    }
+
+    QTemporaryDir base_;
+    std::shared_ptr<FixedPasswordStore> passwords_ = std::make_shared<FixedPasswordStore>();
+    QList<MessageRequest> shown_;
+    int ends_ = 0;
+    bool answerYes_ = true;
+};
+
+QTEST_MAIN(UpdateCheckTest)
+#include "test_update_check.moc"

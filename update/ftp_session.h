@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quorvane::update {
+
+// Bounded waits and transport security of one FTP connection.
+struct FtpLimits {
+    int connectTimeoutSeconds = 15;
+    int lowSpeedBytesPerSecond = 1;  // abort below this rate ...
+    int lowSpeedSeconds = 30;        // ... sustained for this long; also the wait for a reply
+    bool requireTls = false;         // explicit FTPS: tried always, required when set
+};
+
+// One FTP connection over libcurl. One easy handle keeps its control connection between the
+// operations, so Open, ChangeFolder, FileExists and Download run over one logged-in session.
+class FtpSession {
+public:
+    // Receives the downloaded bytes; false stops the transfer.
+    using Sink = std::function<bool(std::span<const char>)>;
+    // Told the bytes received so far and the total (-1 when unknown); false cancels.
+    using Progress = std::function<bool(std::int64_t received, std::int64_t total)>;
+    // Receives libcurl's protocol trace, the PASS command redacted.
+    using Trace = std::function<void(std::string_view)>;
+
+    FtpSession();
+    ~FtpSession();
+    FtpSession(const FtpSession&) = delete;
+    FtpSession& operator=(const FtpSession&) = delete;
+
+    // Taken for the next connection.
+    void SetServer(const QString& host, int port = 21);
+    void SetUserName(const QString& userName);
+    void SetPassword(const QString& password);
+    void SetLimits(const FtpLimits& limits);
+    void SetTrace(Trace trace);
+
+    // Connects and logs in.
+    bool Open();
+    // Makes `folder` ("/a/b" from the server's root, "a/b" from the login folder) the current one.
+    bool ChangeFolder(const QString& folder);
+    // True when `name` is a file in the current folder.
+    bool FileExists(const QString& name);
+    // Fetches `name` from the current folder into `sink`; more than `maxBytes` aborts.
+    bool Download(const QString& name, const Sink& sink, std::int64_t maxBytes,
+                  const Progress& progress = {});
+    // Ends the connection (also when none is open).
+    void Close();
+
+    // libcurl's result code of the last operation (0 when it succeeded).
+    int LastResult() const { return lastResult_; }
+    // libcurl's description of the last failure, without secrets.
+    QString LastErrorText() const;
+
+    struct State;  // defined in the source file
+
+private:
+    bool Perform(const std::string& url, bool noBody);
+    std::string FolderUrl() const;
+
+    std::unique_ptr<State> state_;
+    int lastResult_ = 0;
+};
+
+}  // namespace quorvane::update

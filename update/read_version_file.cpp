@@ -1,0 +1,50 @@
+#include "update/read_version_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <optional>
+
+#include "ui/platform/message_box.h"
+#include "update/update_texts.h"
+#include "update/version_file.h"
+
+namespace quorvane::update {
+
+VersionInfo ReadVersionFile(const QString& path) {
+    const QString shownPath = QDir::toNativeSeparators(path);
+    const auto report = [&shownPath](const QString& why) {
+        ui::MessageBoxes::Show(QString::fromUtf8(texts::kReadError).arg(shownPath, why),
+                               ui::MessageIcon::Critical, ui::MessageButtons::Ok);
+    };
+
+    // The lines of the file while it is open; a failed read closes it.
+    std::optional<VersionLines> open;
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        open = SplitVersionLines(DecodeVersionText(file.read(kMaxVersionFileBytes)));
+        file.close();
+    } else {
+        report(file.errorString());
+    }
+
+    QString buffer;
+    const auto readLine = [&](std::optional<QString> VersionLines::*line) {
+        if (!open) {
+            report(qt_error_string(EBADF));
+        } else if ((*open).*line) {
+            buffer = *((*open).*line);
+        } else {
+            report(QString::fromUtf8(texts::kInputPastEnd));
+            open.reset();
+        }
+    };
+    VersionInfo info;
+    readLine(&VersionLines::first);
+    info.latestVersion = buffer;
+    readLine(&VersionLines::second);
+    info.installerName = buffer;
+    return info;
+}
+
+}  // namespace quorvane::update

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace quorvane::update {
+
+// The version file is never read beyond this size.
+inline constexpr std::int64_t kMaxVersionFileBytes = 64 * 1024;
+
+struct VersionInfo {
+    QString latestVersion;
+    QString installerName;
+};
+
+// Reads the local copy of the version file at `path`: line 1 is the latest version, line 2 the
+// installer's file name. Opening the file and each of the two line reads that fails shows a
+// critical message naming the path and the system's description of the failure; reading then
+// goes on (a failed read keeps the value read before, so a single-line file yields that line
+// twice). Always returns.
+VersionInfo ReadVersionFile(const QString& path);
+
+}  // namespace quorvane::update
