@@ -37,4 +37,29 @@ inline constexpr char kAboutWarning[] =
     "part of it, without the author's permission is not allowed.";
 inline constexpr char kAboutOk[] = "&OK";
 
+// Game window
+inline constexpr char kPickingFrameCaption[] = "Pick Your Numbers";
+inline constexpr char kBetsFrameCaptionPrefix[] = "Your ";
+inline constexpr char kBetsFrameCaptionSuffix[] = " Lottery Bets";
+inline constexpr char kSelectNumberPrompt[] =
+    "Please Select Your Most Favorite Number from this list to Pick your Lottery Numbers to Play";
+inline constexpr char kLetMePickCaption[] = "&Let Me Pick";
+inline constexpr char kQuickPickCaption[] = "&Quick Pick";
+inline constexpr char kBackToMainCaption[] = "&Back to Main";
+inline constexpr char kGameExitCaption[] = "&Exit";
+inline constexpr char kPrintCaption[] = "&Print";
+
+// Printing the bets list
+inline constexpr char kNoDefaultPrinter[] =
+    "No default printer is set up on this computer, so the bets list cannot be printed.\n\n"
+    "Do you want to save the bets list as a PDF file instead?";
+inline constexpr char kPrinterFailed[] =
+    "The bets list could not be printed on the printer \"%1\".\n\n"
+    "Please check that the printer is switched on, connected and accepting print jobs, and "
+    "try again.";
+inline constexpr char kPdfFailed[] = "The bets list could not be saved as the PDF file \"%1\".";
+inline constexpr char kSavePdfTitle[] = "Save Bets List as PDF";
+inline constexpr char kSavePdfFilter[] = "PDF files (*.pdf)";
+inline constexpr char kSavePdfSuffix[] = " Bets List.pdf";
+
 }  // namespace quorvane::ui::texts

@@ -1,0 +1,354 @@
+#include "ui/game_window.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <array>
+
+#include "engine/bet_ordering.h"
+#include "engine/pick_filling.h"
+#include "engine/wheel_tables.h"
+#include "ui/game_layout.h"
+#include "ui/platform/bets_printer.h"
+#include "ui/platform/controls.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/process.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_registry.h"
+#include "ui/selection_wait.h"
+#include "ui/texts.h"
+
+namespace quorvane::ui {
+namespace {
+
+constexpr double kLabelPoints = 12;
+constexpr double kBoxPoints = 13.5;
+constexpr double kPromptPoints = 8.25;
+constexpr double kTitlePoints = 24;
+constexpr double kButtonPoints = 8.25;
+
+QRect Twips(TwipsPoint at, TwipsSize size) {
+    return PxRect(at.x, at.y, size.width, size.height);
+}
+
+void SetColours(QWidget* widget, QPalette::ColorRole background, const QColor& text) {
+    QPalette palette = widget->palette();
+    palette.setColor(background, kCyan);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+}
+
+// A slot, bet or extra-ball label: black text on a transparent background in a thin border.
+QLabel* MakeCaptionLabel(QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& geometry) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    label->setFont(ClassicFont(kLabelPoints));
+    label->setFrameShape(QFrame::Box);
+    label->setLineWidth(1);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// An editable text box on cyan, named by its label for keyboard access and screen readers.
+template <typename Box>
+Box* MakeTextBox(QWidget* parent, const QString& name, const QRect& geometry, QLabel* label,
+                 const QColor& text = Qt::black) {
+    auto* box = new Box(parent);
+    box->setObjectName(name);
+    box->setFont(ClassicFont(kBoxPoints));
+    SetColours(box, QPalette::Base, text);
+    box->setGeometry(geometry);
+    label->setBuddy(box);
+    box->setAccessibleName(label->text());
+    return box;
+}
+
+QFrame* MakeFrame(QWidget* parent, const QString& name, const QString& caption,
+                  const QRect& geometry) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setAccessibleName(caption);  // a borderless frame shows no caption
+    ApplyWindowBackground(frame);
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QString BetBoxText(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->text();
+    }
+    // A two-line bet keeps its CR LF, as the engine writes it.
+    return static_cast<const QPlainTextEdit*>(box)->toPlainText().replace(QLatin1Char('\n'),
+                                                                          QLatin1String("\r\n"));
+}
+
+void SetBetBoxText(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+    } else {
+        static_cast<QPlainTextEdit*>(box)->setPlainText(
+            QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    }
+}
+
+}  // namespace
+
+GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(Game(kind)) {
+    const GamePlacement& placement = PlacementOf(kind);
+    setObjectName(ToQString(spec_.windowName));
+    setWindowTitle(ToQString(spec_.titleBarText));
+    setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
+    ApplyWindowBackground(this);
+    resize(PxSize(placement.clientArea.width, placement.clientArea.height));
+    BuildHeading(placement);
+    BuildPickingFrame(placement);
+    BuildBetsFrame(placement);
+    RunLoadSteps();
+}
+
+void GameWindow::BuildHeading(const GamePlacement& placement) {
+    auto* title = new QLabel(ToQString(spec_.headingText), this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    StyleHeading(title, ClassicFont(kTitlePoints), kRed);
+    title->setGeometry(Twips(placement.title, {placement.titleWidth, kTitleHeight}));
+    QLabel* picture = MakePicture(this, "Picture1", LogoResource(spec_.kind));
+    picture->setGeometry(Twips(placement.picture, placement.pictureSize));
+}
+
+void GameWindow::BuildPickingFrame(const GamePlacement& placement) {
+    const PickingFamily& family = *placement.picking;
+    pickingFrame_ = MakeFrame(this, QStringLiteral("Frame1"), texts::kPickingFrameCaption,
+                              Twips(placement.pickingFrame, family.frame));
+    for (int slot = 1; slot <= spec_.slotCount; ++slot) {
+        const SlotPosition at = *SlotPositionOf(family, slot);
+        const SlotName& names = SlotNameOf(slot);
+        QLabel* label = MakeCaptionLabel(pickingFrame_, ToQString(SlotLabelName(slot)),
+                                         ToQString(names.caption), Twips(at.label, kSlotSize));
+        slotBoxes_.push_back(MakeTextBox<QLineEdit>(pickingFrame_, ToQString(names.boxName),
+                                                    Twips(at.box, kSlotSize), label));
+    }
+
+    prompt_ = new QLabel(texts::kSelectNumberPrompt, pickingFrame_);
+    prompt_->setObjectName(QStringLiteral("lblSelectNumber"));
+    prompt_->setFont(ClassicFont(kPromptPoints));
+    prompt_->setAlignment(Qt::AlignCenter);
+    prompt_->setWordWrap(true);
+    prompt_->setGeometry(Twips(family.prompt, kPromptSize));
+
+    list_ = new QListWidget(pickingFrame_);
+    list_->setObjectName(QStringLiteral("lstAvailableNumbers"));
+    list_->setAccessibleName(prompt_->text());
+    list_->setFont(ClassicFont(kBoxPoints));
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    SetColours(list_, QPalette::Base, Qt::black);
+    list_->setGeometry(Twips(family.list, kListSize));
+    for (int number = spec_.lowest; number <= spec_.highest; ++number) {
+        list_->addItem(QString::number(number));
+    }
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        void (GameWindow::*action)();
+    };
+    static constexpr std::array<Button, 4> kButtons{{
+        {"IWillPick", texts::kLetMePickCaption, &GameWindow::LetMePick},
+        {"QuickPick", texts::kQuickPickCaption, &GameWindow::QuickPick},
+        {"MainForm", texts::kBackToMainCaption, &GameWindow::BackToMainFromPicking},
+        {"Exit", texts::kGameExitCaption, &GameWindow::ExitProgram},
+    }};
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        QPushButton* button = MakeButton(pickingFrame_, kButtons[i].name, kButtons[i].caption);
+        button->setFont(ClassicFont(kButtonPoints));
+        button->setGeometry(Twips({family.buttonX[i], family.buttonsY}, kButtonSize));
+        connect(button, &QPushButton::clicked, this, kButtons[i].action);
+    }
+}
+
+void GameWindow::BuildBetsFrame(const GamePlacement& placement) {
+    const BetsFamily& family = *placement.bets;
+    betsFrame_ = MakeFrame(
+        this, ToQString(spec_.betsFrameName),
+        texts::kBetsFrameCaptionPrefix + ToQString(spec_.gameName) + texts::kBetsFrameCaptionSuffix,
+        Twips(placement.betsFrame, family.frame));
+    for (int bet = 1; bet <= spec_.betCount; ++bet) {
+        const TwipsPoint box = BetBoxPositionOf(family, bet);
+        const TwipsPoint labelAt{box.x, box.y - family.labelAbove};
+        QLabel* label =
+            MakeCaptionLabel(betsFrame_, ToQString(BetLabelName(bet)), ToQString(BetCaption(bet)),
+                             Twips(labelAt, {family.box.width, kSlotSize.height}));
+        const QString name = ToQString(BetBoxName(bet));
+        const QRect geometry = Twips(box, family.box);
+        if (spec_.twoLineBets) {
+            auto* edit = MakeTextBox<QPlainTextEdit>(betsFrame_, name, geometry, label);
+            edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+            edit->document()->setDocumentMargin(2);
+            betBoxes_.push_back(edit);
+        } else {
+            betBoxes_.push_back(MakeTextBox<QLineEdit>(betsFrame_, name, geometry, label));
+        }
+    }
+    BuildExtraBall(placement);
+
+    struct Button {
+        const char* name;
+        const char* caption;
+        void (GameWindow::*action)();
+    };
+    static constexpr std::array<Button, 3> kButtons{{
+        {"Printer", texts::kPrintCaption, &GameWindow::PrintBets},
+        {"ReturnToMain", texts::kBackToMainCaption, &GameWindow::BackToMainFromBets},
+        {"Quit", texts::kGameExitCaption, &GameWindow::ExitProgram},
+    }};
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        QPushButton* button = MakeButton(betsFrame_, kButtons[i].name, kButtons[i].caption);
+        button->setFont(ClassicFont(kButtonPoints));
+        button->setGeometry(Twips({family.buttonX[i], family.buttonsY}, kButtonSize));
+        connect(button, &QPushButton::clicked, this, kButtons[i].action);
+    }
+}
+
+void GameWindow::BuildExtraBall(const GamePlacement& placement) {
+    if (!spec_.extraBall) {
+        return;
+    }
+    const ExtraBall& ball = *spec_.extraBall;
+    QLabel* label =
+        MakeCaptionLabel(betsFrame_, ToQString(ball.labelName), ToQString(ball.labelCaption),
+                         Twips(placement.bets->extraLabel, kExtraLabelSize));
+    extraBox_ = MakeTextBox<QLineEdit>(betsFrame_, ToQString(ball.boxName),
+                                       Twips(placement.bets->extraBox, kExtraBoxSize), label, kRed);
+}
+
+void GameWindow::RunLoadSteps() {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    betsFrame_->hide();
+    prompt_->hide();
+    list_->hide();
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    ReturnToMainWindow(this);
+}
+
+void GameWindow::LetMePick() {
+    ShowFavourites();
+    PickRun run = StartPickRun(spec_.kind);
+    const QPointer<GameWindow> alive(this);
+    {
+        SelectionWait wait(list_);
+        for (;;) {
+            const std::optional<int> row = wait.NextSelectedRow();
+            if (!row || !alive) {
+                return;  // the program is ending
+            }
+            PickSlots picks = ReadSlots();
+            const bool finished = TakeChosenNumber(run, picks, list_->item(*row)->text().toInt());
+            WriteSlots(picks);
+            ClearListSelection();
+            if (finished) {
+                break;
+            }
+        }
+    }
+    pickingFrame_->hide();
+    BuildAndShowBets();
+}
+
+void GameWindow::QuickPick() {
+    pickingFrame_->hide();
+    PickSlots picks = ReadSlots();
+    FillQuickPick(spec_.kind, picks);
+    WriteSlots(picks);
+    BuildAndShowBets();
+}
+
+void GameWindow::BuildAndShowBets() {
+    BetList bets = BuildBets(spec_.kind, ReadSlots());
+    NormaliseBets(spec_.kind, bets);
+    WriteBets(bets);
+    if (extraBox_) {
+        extraBox_->setText(QString::number(DrawExtraBall(spec_.kind)));
+    }
+    betsFrame_->show();
+}
+
+void GameWindow::BackToMainFromPicking() {
+    ReturnToMainWindow(this);
+}
+
+void GameWindow::BackToMainFromBets() {
+    WriteBets(BetList(betBoxes_.size()));
+    WriteSlots(PickSlots(slotBoxes_.size()));
+    betsFrame_->hide();
+    pickingFrame_->show();
+    ReturnToMainWindow(this);
+}
+
+void GameWindow::ExitProgram() {
+    ProcessControl::EndNow();
+}
+
+void GameWindow::PrintBets() {
+    PrintBetsOnDefaultPrinter(spec_.kind, ReadBets());
+}
+
+void GameWindow::ShowFavourites() {
+    prompt_->show();
+    list_->show();
+}
+
+void GameWindow::ClearListSelection() {
+    list_->clearSelection();
+    list_->selectionModel()->clearCurrentIndex();
+}
+
+PickSlots GameWindow::ReadSlots() const {
+    PickSlots picks;
+    picks.reserve(slotBoxes_.size());
+    for (const QLineEdit* box : slotBoxes_) {
+        picks.push_back(box->text().toStdString());
+    }
+    return picks;
+}
+
+void GameWindow::WriteSlots(const PickSlots& picks) {
+    for (std::size_t i = 0; i < slotBoxes_.size() && i < picks.size(); ++i) {
+        slotBoxes_[i]->setText(QString::fromStdString(picks[i]));
+    }
+}
+
+BetList GameWindow::ReadBets() const {
+    BetList bets;
+    bets.reserve(betBoxes_.size());
+    for (const QWidget* box : betBoxes_) {
+        bets.push_back(BetBoxText(box).toStdString());
+    }
+    return bets;
+}
+
+void GameWindow::WriteBets(const BetList& bets) {
+    for (std::size_t i = 0; i < betBoxes_.size() && i < bets.size(); ++i) {
+        SetBetBoxText(betBoxes_[i], QString::fromStdString(bets[i]));
+    }
+}
+
+void RegisterGameWindows() {
+    for (const GameSpec& spec : GameCatalogue::All()) {
+        WindowRegistry::Instance().Register(ToQString(spec.windowName),
+                                            [kind = spec.kind] { return new GameWindow(kind); });
+    }
+}
+
+}  // namespace quorvane::ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "engine/game_catalogue.h"
+#include "engine/types.h"
+
+class QCloseEvent;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+
+namespace quorvane::ui {
+
+struct GamePlacement;
+
+// Registers the eight game windows with the WindowRegistry under their window names
+// ("frmPick3", ...). Each window is created on its first showing.
+void RegisterGameWindows();
+
+// The window of one game, built from its GameSpec and its layout families. The picking frame
+// fills the pick slots (Let Me Pick, Quick Pick); the bets frame shows the bets that the wheel
+// makes of them and prints them. Only one of the two frames is shown at a time.
+class GameWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit GameWindow(GameKind kind, QWidget* parent = nullptr);
+
+    GameKind Kind() const { return spec_.kind; }
+
+protected:
+    // The close box does what Back to Main in the picking frame does: hide this window (keeping
+    // everything in it) and show the main window.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildHeading(const GamePlacement& placement);
+    void BuildPickingFrame(const GamePlacement& placement);
+    void BuildBetsFrame(const GamePlacement& placement);
+    void BuildExtraBall(const GamePlacement& placement);
+    void RunLoadSteps();
+
+    // Button actions.
+    void LetMePick();
+    void QuickPick();
+    void BackToMainFromPicking();
+    void BackToMainFromBets();
+    void ExitProgram();
+    void PrintBets();
+
+    void BuildAndShowBets();
+    void ShowFavourites();
+    void ClearListSelection();
+    PickSlots ReadSlots() const;
+    void WriteSlots(const PickSlots& picks);
+    BetList ReadBets() const;
+    void WriteBets(const BetList& bets);
+
+    const GameSpec& spec_;
+    QFrame* pickingFrame_ = nullptr;
+    QFrame* betsFrame_ = nullptr;
+    QLabel* prompt_ = nullptr;
+    QListWidget* list_ = nullptr;
+    std::vector<QLineEdit*> slotBoxes_;
+    std::vector<QWidget*> betBoxes_;  // QLineEdit, or QPlainTextEdit for two-line bets
+    QLineEdit* extraBox_ = nullptr;
+};
+
+}  // namespace quorvane::ui

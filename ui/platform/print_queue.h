@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+namespace quorvane::ui {
+
+// Whether the named printer queue takes print jobs now: it exists, is not stopped, and does
+// not reject jobs. (A job sent to a stopped or rejecting queue vanishes without any error.)
+bool PrintQueueAcceptsJobs(const QString& printerName);
+
+}  // namespace quorvane::ui
