@@ -53,7 +53,7 @@ QLabel* MakeCaptionLabel(QWidget* parent, const QString& name, const QString& ca
     label->setFont(ClassicFont(kLabelPoints));
     label->setFrameShape(QFrame::Box);
     label->setLineWidth(1);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(geometry);
     return label;
 }

@@ -40,6 +40,7 @@ start() {
     fi
     lpstat -d 2>/dev/null | sed -n 's/^system default destination: //p' >"$default_file"
     mkdir -p "$state/out"
+    rm -f "$state/out"/*.pdf
     chmod 0777 "$state/out"
     printf 'Out %s\n' "$state/out" >"$queue_conf"
     lpadmin -p "$queue" -v "cups-pdf:/$queue" -E -m lsb/usr/cups-pdf/CUPS-PDF_opt.ppd \

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QIcon>
+#include <QScreen>
 #include <QLabel>
 #include <QtTest>
 #include <set>
@@ -545,10 +546,9 @@ private slots:
         }
         QFETCH(GameKind, kind);
         QWidget* window = OpenGame(kind);
+        // Plain Xvfb has no window manager to maximise the window: give it the screen.
         window->setWindowState(Qt::WindowNoState);
-        const GamePlacement& placement = PlacementOf(kind);
-        window->setGeometry(QRect(
-            QPoint(0, 0), PxSize(placement.clientArea.width + 1500, placement.clientArea.height)));
+        window->setGeometry(window->screen()->availableGeometry());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QString stem = QDir(folder).filePath(
             QStringLiteral("game-%1-").arg(ToQString(Game(kind).windowName).mid(3)));
@@ -556,10 +556,11 @@ private slots:
         steps.Then([window] { QVERIFY(Click(window, "IWillPick")); });
         steps.Then([window, kind] {
             QVERIFY(ClickNumber(window, Game(kind).lowest + 1));
-            QVERIFY(ClickNumber(window, Game(kind).lowest + 2));
-            QTest::qWait(50);
         });
-        steps.Then([window, stem] {
+        steps.Then([window, kind] { QVERIFY(ClickNumber(window, Game(kind).lowest + 2)); });
+        steps.Then([window, kind, stem] {
+            QCOMPARE(SlotBox(window, 2)->text(), QString::number(Game(kind).lowest + 2));
+            QTest::qWait(50);
             QVERIFY(window->grab().save(stem + "pick.png"));
             QVERIFY(Click(window, "QuickPick"));
             QTest::qWait(50);
