@@ -1,0 +1,495 @@
+// The how-to-play windows and the help window: layout, first and later openings, the files
+// they read (missing, empty, unreadable, malformed) and the web link.
+#include <sys/stat.h>
+#include <unistd.h>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "ui/info_window.h"
+#include "ui/platform/app_paths.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/settings.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_registry.h"
+
+using namespace quorvane::ui;
+
+namespace {
+
+const QString kMain = QStringLiteral("frmMain");
+
+// The eight how-to-play windows: window name, file.
+const QList<QPair<QString, QString>> kHowToPlay = {
+    {"frmHowToPlayAllOrNothing", "AllOrNothing.txt"},
+    {"frmHowToPlayCash5", "Cash5.txt"},
+    {"frmHowToPlayDaily4", "Daily4.txt"},
+    {"frmHowToPlayLottoTexas", "LottoTexas.txt"},
+    {"frmHowToPlayMegaMillions", "MegaMillions.txt"},
+    {"frmHowToPlayPick3", "Pick3.txt"},
+    {"frmHowToPlayPowerball", "Powerball.txt"},
+    {"frmHowToPlayTwoStep", "TwoStep.txt"},
+};
+
+QRect Twips(int x, int y, int w, int h) {
+    return PxRect(x, y, w, h);
+}
+
+}  // namespace
+
+class InfoWindowsTest : public QObject {
+    Q_OBJECT
+
+public slots:
+    // Stands in for the system's browser.
+    void openUrl(const QUrl& url) { opened_ << url; }
+
+private:
+    QTemporaryDir data_;
+    QList<MessageRequest> messages_;
+    QList<QUrl> opened_;
+    int mainCreated_ = 0;
+
+    QString DataPath(const QString& name) const { return QDir(data_.path()).filePath(name); }
+
+    void WriteData(const QString& name, const QByteArray& bytes) {
+        QFile file(DataPath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QWidget* Main() const { return WindowRegistry::Instance().Find(kMain); }
+
+    static QPushButton* CloseButton(QWidget* window) {
+        return window->findChild<QPushButton*>("CloseWindow");
+    }
+
+    static QString TextOf(QWidget* window) {
+        if (auto* box = window->findChild<QPlainTextEdit*>()) {
+            return box->toPlainText();
+        }
+        return window->findChild<QTextBrowser*>("RichTextBox1")->toPlainText();
+    }
+
+    void SetWebSite(const QString& address) {
+        QSettings file(ProgramSettings::FilePath(), QSettings::IniFormat);
+        file.setValue("WebSiteAddress", address);
+        file.sync();
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(data_.isValid());
+        OverrideDataFolder(data_.path());
+        MessageBoxes::SetResponder([this](const MessageRequest& request) {
+            messages_ << request;
+            return MessageAnswer::Ok;
+        });
+        QDesktopServices::setUrlHandler("http", this, "openUrl");
+        QDesktopServices::setUrlHandler("https", this, "openUrl");
+        QDesktopServices::setUrlHandler("file", this, "openUrl");
+        QDesktopServices::setUrlHandler("mailto", this, "openUrl");
+    }
+
+    void init() {
+        WindowRegistry::Instance().Clear();
+        mainCreated_ = 0;
+        WindowRegistry::Instance().Register(kMain, [this] {
+            ++mainCreated_;
+            return new QWidget;
+        });
+        RegisterInfoWindows();
+        WindowRegistry::Instance().Show(kMain);
+        messages_.clear();
+        opened_.clear();
+        const auto everything =
+            QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+        for (const QString& name : QDir(data_.path()).entryList(everything)) {
+            QFileInfo info(DataPath(name));
+            if (info.isDir()) {
+                QDir(info.filePath()).removeRecursively();
+            } else {
+                QFile::remove(info.filePath());
+            }
+        }
+        QFile::remove(ProgramSettings::FilePath());
+    }
+
+    void cleanupTestCase() {
+        WindowRegistry::Instance().Clear();
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("file");
+        QDesktopServices::unsetUrlHandler("mailto");
+        MessageBoxes::SetResponder({});
+    }
+
+    void registersEveryWindow() {
+        for (const auto& [name, file] : kHowToPlay) {
+            QVERIFY2(WindowRegistry::Instance().IsRegistered(name), qPrintable(name));
+        }
+        QVERIFY(WindowRegistry::Instance().IsRegistered("frmHelp"));
+    }
+
+    void layout_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("textControl");
+        QTest::addColumn<QRect>("titleRect");
+        QTest::addColumn<QRect>("textRect");
+        QTest::addColumn<QRect>("closeRect");
+        QTest::addColumn<QRect>("linkRect");
+        const auto row = [](const char* window, const char* caption, const char* game,
+                            const char* control, QPoint title, QPoint text, QPoint close,
+                            QPoint link) {
+            QTest::newRow(window) << QString(window) << QString(caption)
+                                  << QString("How to play Texas Lottery ") + game
+                                  << QString(control) << Twips(title.x(), title.y(), 12975, 735)
+                                  << Twips(text.x(), text.y(), 12855, 2775)
+                                  << Twips(close.x(), close.y(), 1575, 855)
+                                  << Twips(link.x(), link.y(), 5670, 315);
+        };
+        row("frmHowToPlayAllOrNothing", "How to Play Texas Lottery  All or Nothing",
+            "All or Nothing", "txtAllOrNothing", {600, 120}, {600, 1320}, {6000, 4200},
+            {4680, 5520});
+        row("frmHowToPlayCash5", "How To Play Texas Lottery Cash-5", "Cash-5", "txtCash5",
+            {840, 480}, {1080, 1440}, {6480, 4440}, {4560, 5520});
+        row("frmHowToPlayDaily4", "How To Play Texas Lottery Daily-4", "Daily-4", "txtCash5",
+            {840, 240}, {720, 1320}, {6000, 4440}, {4080, 5640});
+        row("frmHowToPlayLottoTexas", "How To Play Texas Lottery Lotto Texas", "Lotto Texas",
+            "txtCash5", {0, 0}, {480, 960}, {5760, 3960}, {3840, 5160});
+        row("frmHowToPlayMegaMillions", "How To Play Texas Lottery Mega Millions", "Mega Millions",
+            "txtCash5", {840, 240}, {1320, 1200}, {6840, 4200}, {4920, 5520});
+        row("frmHowToPlayPick3", "How to Play Texas Lottery Pick-3", "Pick-3", "txtCash5",
+            {1080, 240}, {720, 1440}, {6480, 4680}, {4680, 6240});
+        row("frmHowToPlayPowerball", "How To Play Texas Lottery Powerball", "Powerball", "txtCash5",
+            {360, 120}, {960, 960}, {6240, 4080}, {4440, 5280});
+        row("frmHowToPlayTwoStep", "How to Play Texas Lottery Two Step", "Two Step", "txtCash5",
+            {1200, 240}, {720, 1320}, {6360, 4320}, {4560, 5520});
+        QTest::newRow("frmHelp") << QString("frmHelp") << QString("Texas Lottery Quorvane Help")
+                                 << QString("Texas Lottery Quorvane Help")
+                                 << QString("RichTextBox1") << Twips(6720, 840, 12975, 735)
+                                 << Twips(600, 2400, 25815, 8055) << Twips(12840, 11280, 1575, 855)
+                                 << Twips(10800, 12600, 5670, 315);
+    }
+
+    void layout() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(QString, textControl);
+        QFETCH(QRect, titleRect);
+        QFETCH(QRect, textRect);
+        QFETCH(QRect, closeRect);
+        QFETCH(QRect, linkRect);
+        SetWebSite("https://quorvane.example/more");
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), window);
+        QCOMPARE(w->windowTitle(), caption);
+        QVERIFY(!w->windowIcon().isNull());
+        QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 255, 255));
+        QVERIFY(w->autoFillBackground());
+
+        auto* label = w->findChild<QLabel*>("lblTitle");
+        QVERIFY(label);
+        QCOMPARE(label->text(), title);
+        QCOMPARE(label->geometry(), titleRect);
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(label->font().pointSizeF(), 24.0);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+        QWidget* text = w->findChild<QWidget*>(textControl);
+        QVERIFY(text);
+        QCOMPARE(text->geometry(), textRect);
+        QCOMPARE(text->accessibleName(), title);
+        if (auto* box = qobject_cast<QPlainTextEdit*>(text)) {
+            QCOMPARE(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(box->lineWrapMode(), QPlainTextEdit::NoWrap);
+            // How-to-play windows take the outer size 15000 x 6480 twips.
+            QCOMPARE(w->frameGeometry().size(), PxSize(15000, 6480));
+        } else {
+            auto* view = qobject_cast<QTextBrowser*>(text);
+            QVERIFY(view);
+            QVERIFY(view->isReadOnly());
+            QVERIFY(w->isMaximized());
+        }
+
+        QPushButton* close = CloseButton(w);
+        QVERIFY(close);
+        QCOMPARE(close->text(), QString("Close Window"));
+        QCOMPARE(close->accessibleName(), QString("Close Window"));
+        QCOMPARE(close->geometry(), closeRect);
+
+        auto* link = w->findChild<QLabel*>("HyperLink1");
+        QVERIFY(link);
+        QCOMPARE(link->text(), QString("Visit Brisklane for Affordable Software!"));
+        QCOMPARE(link->accessibleName(), link->text());
+        QCOMPARE(link->toolTip(), QString("Visit or Website for Additional Affordable Software"));
+        QCOMPARE(link->geometry(), linkRect);
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(opened_, QList<QUrl>{QUrl("https://quorvane.example/more")});
+    }
+
+    void howToPlayOpenings_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        for (const auto& [window, file] : kHowToPlay) {
+            QTest::newRow(qPrintable(window)) << window << file;
+        }
+    }
+
+    void howToPlayOpenings() {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        WriteData(file, "First line\r\nSecond line\r\n");
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QVERIFY(w->isVisible());
+        QVERIFY(!Main()->isVisible());  // hidden by the first opening
+        // Each CR LF is one line break.
+        QCOMPARE(TextOf(w), QString("First line\nSecond line\n"));
+        QCOMPARE(w->findChild<QPlainTextEdit*>()->document()->blockCount(), 3);
+        QVERIFY(messages_.isEmpty());
+
+        QTest::mouseClick(CloseButton(w), Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(Main()->isVisible());
+
+        // Later openings: the same window and text; the file is not read again and the main
+        // window stays visible.
+        WriteData(file, "Changed\r\n");
+        QCOMPARE(WindowRegistry::Instance().Show(window), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(Main()->isVisible());
+        QCOMPARE(TextOf(w), QString("First line\nSecond line\n"));
+        QCOMPARE(mainCreated_, 1);
+    }
+
+    void closeBoxReturnsToMain_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("how to play") << QString("frmHowToPlayPick3");
+        QTest::newRow("help") << QString("frmHelp");
+    }
+
+    void closeBoxReturnsToMain() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QVERIFY(!Main()->isVisible());
+        QVERIFY(w->close());
+        QVERIFY(!w->isVisible());
+        QVERIFY(Main()->isVisible());
+        QCOMPARE(WindowRegistry::Instance().Find(window), w);  // hidden, not destroyed
+    }
+
+    void textEncodings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("windows-1252") << QByteArray(
+                                             "\x93"
+                                             "Caf\xe9\x94 \x80 5\r\n")
+                                      << QString::fromUtf8("“Café” € 5\n");
+        QTest::newRow("utf-8") << QByteArray(
+                                      "\xe2\x80\x9c"
+                                      "Caf\xc3\xa9\xe2\x80\x9d\r\n")
+                               << QString::fromUtf8("“Café”\n");
+        QTest::newRow("utf-8 with byte-order mark")
+            << QByteArray("\xef\xbb\xbfN\xc3\xba\r\n") << QString::fromUtf8("Nú\n");
+        QTest::newRow("ascii, bare line feeds and tabs")
+            << QByteArray("a\tb\nc\n") << QString("a\tb\nc\n");
+    }
+
+    void textEncodings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        WriteData("Cash5.txt", bytes);
+        QCOMPARE(TextOf(WindowRegistry::Instance().Show("frmHowToPlayCash5")), shown);
+    }
+
+    void missingFile_data() {
+        QTest::addColumn<QString>("window");
+        for (const auto& [window, file] : kHowToPlay) {
+            QTest::newRow(qPrintable(window)) << window;
+        }
+        QTest::newRow("frmHelp") << QString("frmHelp");
+    }
+
+    void missingFile() {
+        QFETCH(QString, window);
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("File does not exist."));
+        QCOMPARE(messages_[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages_[0].buttons, MessageButtons::Ok);
+        QCOMPARE(messages_[0].title, QString("Error"));
+        QVERIFY(w->isVisible());  // opens all the same, empty
+        QVERIFY(!Main()->isVisible());
+        QCOMPARE(TextOf(w), QString());
+        QTest::mouseClick(CloseButton(w), Qt::LeftButton);
+        QVERIFY(Main()->isVisible());
+        // Not looked for again.
+        WindowRegistry::Instance().Show(window);
+        QCOMPARE(messages_.size(), 1);
+    }
+
+    void emptyFile() {
+        WriteData("Pick3.txt", {});
+        QWidget* w = WindowRegistry::Instance().Show("frmHowToPlayPick3");
+        QVERIFY(messages_.isEmpty());
+        QCOMPARE(TextOf(w), QString());
+    }
+
+    void unreadableFile_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        for (const QString& window : {QString("frmHowToPlayDaily4"), QString("frmHelp")}) {
+            const QString file = window == "frmHelp" ? "LotteryHelp.RTF" : "Daily4.txt";
+            QTest::newRow(qPrintable(window + " folder")) << window << file << "folder"
+                                                          << "it is a folder";
+            QTest::newRow(qPrintable(window + " pipe")) << window << file << "pipe"
+                                                        << "it is not a regular file";
+            QTest::newRow(qPrintable(window + " too large")) << window << file << "large"
+                                                             << "it is larger than 4 MB";
+            QTest::newRow(qPrintable(window + " no permission")) << window << file << "denied"
+                                                                 << "Permission denied";
+        }
+    }
+
+    void unreadableFile() {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = DataPath(file);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind == "large") {
+            QFile big(path);
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(4 * 1024 * 1024 + 1));
+        } else {
+            if (geteuid() == 0) {
+                QSKIP("the superuser may read any file");
+            }
+            WriteData(file, "{\\rtf1 text}");
+            QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        }
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text,
+                 QString("The file \"%1\" cannot be read: %2.").arg(path, reason));
+        QCOMPARE(messages_[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(messages_[0].title, QString("Error"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(TextOf(w), QString());
+    }
+
+    void helpWindow() {
+        WriteData("LotteryHelp.RTF", R"({\rtf1\ansi Quorvane {\b help} page\par second\par})");
+        QWidget* w = WindowRegistry::Instance().Show("frmHelp");
+        QVERIFY(messages_.isEmpty());
+        QVERIFY(w->isMaximized());
+        QVERIFY(!Main()->isVisible());
+        auto* view = w->findChild<QTextBrowser*>("RichTextBox1");
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->toPlainText(), QString("Quorvane help page\nsecond"));
+
+        // Restored to a smaller size and closed: the next opening keeps that size.
+        w->showNormal();
+        w->resize(500, 400);
+        QTest::mouseClick(CloseButton(w), Qt::LeftButton);
+        QVERIFY(Main()->isVisible());
+        WriteData("LotteryHelp.RTF", R"({\rtf1 changed})");
+        WindowRegistry::Instance().Hide(kMain);  // as the main window's Help command does
+        QCOMPARE(WindowRegistry::Instance().Show("frmHelp"), w);
+        QVERIFY(!w->isMaximized());
+        QCOMPARE(w->size(), QSize(500, 400));
+        QCOMPARE(view->toPlainText(), QString("Quorvane help page\nsecond"));
+    }
+
+    void helpFileNotRtf_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("plain text")
+            << QByteArray("Help text") << "it is not a Rich Text Format document";
+        QTest::newRow("empty") << QByteArray() << "it is not a Rich Text Format document";
+        QTest::newRow("truncated") << QByteArray("{\\rtf1 Help {\\b text")
+                                   << "it ends before all of its groups are closed";
+        QTest::newRow("too deep") << QByteArray("{\\rtf1") + QByteArray(5000, '{')
+                                  << "its groups are nested too deeply";
+    }
+
+    void helpFileNotRtf() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        WriteData("LotteryHelp.RTF", bytes);
+        QWidget* w = WindowRegistry::Instance().Show("frmHelp");
+        QCOMPARE(messages_.size(), 1);
+        QCOMPARE(messages_[0].text, QString("The file \"%1\" cannot be read: %2.")
+                                        .arg(DataPath("LotteryHelp.RTF"), reason));
+        QCOMPARE(messages_[0].title, QString("Error"));
+        QVERIFY(w->isVisible());
+        QVERIFY(w->findChild<QTextBrowser*>("RichTextBox1")->document()->isEmpty());
+    }
+
+    void links_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("https") << QString("https://brisklane.example/software") << true;
+        QTest::newRow("http") << QString("http://brisklane.example/") << true;
+        QTest::newRow("local file") << QString("file:///etc/passwd") << false;
+        QTest::newRow("no scheme") << QString("brisklane.example") << false;
+    }
+
+    void links() {
+        QFETCH(QString, address);
+        QFETCH(bool, opens);
+        SetWebSite(address);
+        QWidget* w = WindowRegistry::Instance().Show("frmHowToPlayTwoStep");
+        auto* link = w->findChild<QLabel*>("HyperLink1");
+        QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+        QCOMPARE(opened_, opens ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+    }
+
+    void helpPageLinks_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("web") << QString("https://quorvane.example/guide") << true;
+        QTest::newRow("mail") << QString("mailto:help@quorvane.example") << true;
+        QTest::newRow("local file") << QString("file:///etc/passwd") << false;
+        QTest::newRow("relative") << QString("other.html") << false;
+    }
+
+    void helpPageLinks() {
+        QFETCH(QString, target);
+        QFETCH(bool, opens);
+        WriteData("LotteryHelp.RTF",
+                  QString(R"({\rtf1 {\field{\*\fldinst HYPERLINK "%1"}{\fldrslt link}}})")
+                      .arg(target)
+                      .toLatin1());
+        QWidget* w = WindowRegistry::Instance().Show("frmHelp");
+        auto* view = w->findChild<QTextBrowser*>("RichTextBox1");
+        QCOMPARE(view->document()->firstBlock().begin().fragment().charFormat().anchorHref(),
+                 target);
+        emit view->anchorClicked(QUrl(target));
+        QCOMPARE(opened_, opens ? QList<QUrl>{QUrl(target)} : QList<QUrl>{});
+        QCOMPARE(view->toPlainText(), QString("link"));  // the view never navigates away
+    }
+};
+
+QTEST_MAIN(InfoWindowsTest)
+#include "test_info_windows.moc"

@@ -1,0 +1,299 @@
+#include "ui/info_window.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QIcon>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+#include "ui/platform/ansi_text.h"
+#include "ui/platform/app_paths.h"
+#include "ui/platform/controls.h"
+#include "ui/platform/data_file.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/hyper_link.h"
+#include "ui/platform/message_box.h"
+#include "ui/platform/rtf_reader.h"
+#include "ui/platform/settings.h"
+#include "ui/platform/twips.h"
+#include "ui/platform/window_registry.h"
+#include "ui/texts.h"
+
+namespace quorvane::ui {
+namespace {
+
+using Kind = InfoWindowSpec::Kind;
+
+constexpr std::array<InfoWindowSpec, 9> kInfoWindows{{
+    {Kind::HowToPlay,
+     "frmHowToPlayAllOrNothing",
+     texts::kHowToPlayAllOrNothingCaption,
+     texts::kHowToPlayAllOrNothingTitle,
+     "txtAllOrNothing",
+     "AllOrNothing.txt",
+     {600, 120},
+     {600, 1320},
+     {6000, 4200},
+     {4680, 5520}},
+    {Kind::HowToPlay,
+     "frmHowToPlayCash5",
+     texts::kHowToPlayCash5Caption,
+     texts::kHowToPlayCash5Title,
+     "txtCash5",
+     "Cash5.txt",
+     {840, 480},
+     {1080, 1440},
+     {6480, 4440},
+     {4560, 5520}},
+    {Kind::HowToPlay,
+     "frmHowToPlayDaily4",
+     texts::kHowToPlayDaily4Caption,
+     texts::kHowToPlayDaily4Title,
+     "txtCash5",
+     "Daily4.txt",
+     {840, 240},
+     {720, 1320},
+     {6000, 4440},
+     {4080, 5640}},
+    {Kind::HowToPlay,
+     "frmHowToPlayLottoTexas",
+     texts::kHowToPlayLottoTexasCaption,
+     texts::kHowToPlayLottoTexasTitle,
+     "txtCash5",
+     "LottoTexas.txt",
+     {0, 0},
+     {480, 960},
+     {5760, 3960},
+     {3840, 5160}},
+    {Kind::HowToPlay,
+     "frmHowToPlayMegaMillions",
+     texts::kHowToPlayMegaMillionsCaption,
+     texts::kHowToPlayMegaMillionsTitle,
+     "txtCash5",
+     "MegaMillions.txt",
+     {840, 240},
+     {1320, 1200},
+     {6840, 4200},
+     {4920, 5520}},
+    {Kind::HowToPlay,
+     "frmHowToPlayPick3",
+     texts::kHowToPlayPick3Caption,
+     texts::kHowToPlayPick3Title,
+     "txtCash5",
+     "Pick3.txt",
+     {1080, 240},
+     {720, 1440},
+     {6480, 4680},
+     {4680, 6240}},
+    {Kind::HowToPlay,
+     "frmHowToPlayPowerball",
+     texts::kHowToPlayPowerballCaption,
+     texts::kHowToPlayPowerballTitle,
+     "txtCash5",
+     "Powerball.txt",
+     {360, 120},
+     {960, 960},
+     {6240, 4080},
+     {4440, 5280}},
+    {Kind::HowToPlay,
+     "frmHowToPlayTwoStep",
+     texts::kHowToPlayTwoStepCaption,
+     texts::kHowToPlayTwoStepTitle,
+     "txtCash5",
+     "TwoStep.txt",
+     {1200, 240},
+     {720, 1320},
+     {6360, 4320},
+     {4560, 5520}},
+    {Kind::Help,
+     "frmHelp",
+     texts::kHelpCaption,
+     texts::kHelpTitle,
+     "RichTextBox1",
+     "LotteryHelp.RTF",
+     {6720, 840},
+     {600, 2400},
+     {12840, 11280},
+     {10800, 12600}},
+}};
+
+// Sizes in twips.
+constexpr QSize kTitleSize{12975, 735};
+constexpr QSize kTextBoxSize{12855, 2775};
+constexpr QSize kRichTextSize{25815, 8055};
+constexpr QSize kCloseSize{1575, 855};
+constexpr QSize kLinkSize{5670, 315};
+constexpr QSize kHowToPlayOuterSize{15000, 6480};
+constexpr QSize kHelpClientSize{27060, 13425};
+
+QRect Place(QPoint at, QSize size) {
+    return PxRect(at.x(), at.y(), size.width(), size.height());
+}
+
+void ReportError(const QString& text) {
+    MessageBoxes::Show(text, MessageIcon::Exclamation, MessageButtons::Ok, texts::kErrorTitle);
+}
+
+void ReportUnreadable(const QString& path, const QString& reason) {
+    ReportError(QString(texts::kFileCannotBeRead).arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The whole file from the data folder, or nothing after telling the user why not.
+std::optional<QByteArray> ReadInfoFile(const QString& path) {
+    DataFileContent content = ReadDataFile(path);
+    switch (content.status) {
+        case DataFileContent::Status::Missing:
+            ReportError(texts::kFileDoesNotExist);
+            return std::nullopt;
+        case DataFileContent::Status::Unreadable:
+            ReportUnreadable(path, content.reason);
+            return std::nullopt;
+        case DataFileContent::Status::Read:
+            break;
+    }
+    return std::move(content.bytes);
+}
+
+QString RtfErrorReason(RtfError error) {
+    switch (error) {
+        case RtfError::NotRtf:
+            return texts::kReasonNotRtf;
+        case RtfError::TooDeep:
+            return texts::kReasonTooDeep;
+        case RtfError::Unterminated:
+            return texts::kReasonUnterminated;
+        case RtfError::None:
+            break;
+    }
+    return {};
+}
+
+// Links in the help page open in the system's browser or mail program; nothing else is
+// followed, so a help file cannot make the program open local files or other handlers.
+void OpenHelpLink(QTextBrowser* view, const QUrl& url) {
+    if (url.scheme().isEmpty() && url.path().isEmpty() && url.hasFragment()) {
+        view->scrollToAnchor(url.fragment());
+    } else if (HyperLink::IsWebAddress(url) ||
+               url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0) {
+        QDesktopServices::openUrl(url);
+    }
+}
+
+}  // namespace
+
+std::span<const InfoWindowSpec> InfoWindowTable() {
+    return kInfoWindows;
+}
+
+void RegisterInfoWindows() {
+    for (const InfoWindowSpec& spec : kInfoWindows) {
+        WindowRegistry::Instance().Register(spec.windowName,
+                                            [&spec] { return new InfoWindow(spec); });
+    }
+}
+
+InfoWindow::InfoWindow(const InfoWindowSpec& spec) : spec_(spec) {
+    setObjectName(spec.windowName);
+    setWindowTitle(spec.caption);
+    setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
+    setFont(ClassicFont(8.25));
+    ApplyWindowBackground(this);
+    BuildCommonControls();
+    if (spec.kind == Kind::Help) {
+        CreateHelpWindow();
+    } else {
+        CreateHowToPlayWindow();
+    }
+}
+
+void InfoWindow::BuildCommonControls() {
+    auto* title = new QLabel(spec_.title, this);
+    title->setObjectName("lblTitle");
+    StyleHeading(title, ClassicFont(24), kRed);
+    title->setGeometry(Place(spec_.titleAt, kTitleSize));
+
+    QPushButton* close = MakeButton(this, "CloseWindow", texts::kCloseWindowCaption);
+    close->setGeometry(Place(spec_.closeAt, kCloseSize));
+    connect(close, &QPushButton::clicked, this, [this] { ReturnToMainWindow(this); });
+
+    auto* link =
+        new HyperLink(texts::kWebLinkCaption, QUrl(ProgramSettings::Load().webSiteAddress), this);
+    link->setObjectName("HyperLink1");
+    link->setToolTip(texts::kWebLinkToolTip);
+    link->setGeometry(Place(spec_.linkAt, kLinkSize));
+}
+
+void InfoWindow::CreateHowToPlayWindow() {
+    auto* text = new QPlainTextEdit(this);
+    text->setObjectName(spec_.textControl);
+    text->setAccessibleName(spec_.title);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text->setGeometry(Place(spec_.textAt, kTextBoxSize));
+
+    ApplyOuterSize();
+    WindowRegistry::Instance().Hide(kMainWindowName);
+    const QString path = QDir(DataFolder()).filePath(spec_.fileName);
+    if (const auto bytes = ReadInfoFile(path)) {
+        text->setPlainText(DecodeAnsiText(*bytes));
+    }
+}
+
+void InfoWindow::CreateHelpWindow() {
+    auto* view = new QTextBrowser(this);
+    view->setObjectName(spec_.textControl);
+    view->setAccessibleName(spec_.title);
+    view->setOpenLinks(false);
+    view->setGeometry(Place(spec_.textAt, kRichTextSize));
+    connect(view, &QTextBrowser::anchorClicked, view,
+            [view](const QUrl& url) { OpenHelpLink(view, url); });
+
+    resize(PxSize(kHelpClientSize.width(), kHelpClientSize.height()));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    WindowRegistry::Instance().Hide(kMainWindowName);
+    const QString path = QDir(DataFolder()).filePath(spec_.fileName);
+    const auto bytes = ReadInfoFile(path);
+    if (!bytes) {
+        return;
+    }
+    auto* document = new QTextDocument(view);
+    if (const RtfError error = ReadRtf(*bytes, *document); error != RtfError::None) {
+        delete document;
+        ReportUnreadable(path, RtfErrorReason(error));
+        return;
+    }
+    view->setDocument(document);
+    view->setVisible(true);
+}
+
+void InfoWindow::ApplyOuterSize() {
+    // The frame is known only once the window system has framed the window; until then the
+    // frame counts as nothing, and the size is corrected on the first showing.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    resize(PxSize(kHowToPlayOuterSize.width(), kHowToPlayOuterSize.height()) - frame);
+}
+
+void InfoWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (spec_.kind == Kind::HowToPlay && !outerSizeSettled_) {
+        // Some window systems report the frame only once the window is on screen.
+        outerSizeSettled_ = true;
+        ApplyOuterSize();
+        QTimer::singleShot(0, this, [this] { ApplyOuterSize(); });
+    }
+}
+
+void InfoWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    ReturnToMainWindow(this);
+}
+
+}  // namespace quorvane::ui

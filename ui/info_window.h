@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <span>
+
+class QCloseEvent;
+class QShowEvent;
+
+namespace quorvane::ui {
+
+// One of the nine information windows: the eight how-to-play texts and the help page.
+struct InfoWindowSpec {
+    enum class Kind { HowToPlay, Help };
+    Kind kind;
+    const char* windowName;   // "frmHowToPlayPick3"
+    const char* caption;      // window caption
+    const char* title;        // lblTitle's text
+    const char* textControl;  // "txtCash5", "txtAllOrNothing", "RichTextBox1"
+    const char* fileName;     // in the data folder
+    // Positions in twips (left, top).
+    QPoint titleAt;
+    QPoint textAt;
+    QPoint closeAt;
+    QPoint linkAt;
+};
+
+// The nine windows, how-to-play windows in game order, then the help window.
+std::span<const InfoWindowSpec> InfoWindowTable();
+
+// Registers every information window with the window registry under its name.
+void RegisterInfoWindows();
+
+// A how-to-play window (a plain-text box) or the help window (a read-only rich-text view).
+// Creating it runs its creation steps: it takes its size, hides the main window and reads its
+// file once; later showings show the same contents. "Close Window" and the title-bar close box
+// both hide it and bring back the main window.
+class InfoWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit InfoWindow(const InfoWindowSpec& spec);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildCommonControls();
+    void CreateHowToPlayWindow();
+    void CreateHelpWindow();
+    void ApplyOuterSize();
+
+    const InfoWindowSpec& spec_;
+    bool outerSizeSettled_ = false;
+};
+
+}  // namespace quorvane::ui

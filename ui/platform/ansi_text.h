@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+
+namespace quorvane::ui {
+
+// The character of one Windows-1252 byte. The five bytes that code page leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the control characters of the same value, as Windows does.
+QChar Windows1252Char(unsigned char byte);
+
+// Decodes Windows-1252 text.
+QString DecodeWindows1252(QByteArrayView bytes);
+
+// Decodes a text file of the system's ANSI code page (Windows-1252). A file that is valid UTF-8
+// is read as UTF-8 instead (a leading byte-order mark is dropped), so files saved by today's
+// editors read correctly too. Plain ASCII reads the same either way.
+QString DecodeAnsiText(QByteArrayView bytes);
+
+}  // namespace quorvane::ui

@@ -1,0 +1,74 @@
+#include "ui/platform/hyper_link.h"
+
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/platform/fonts.h"
+
+namespace quorvane::ui {
+
+HyperLink::HyperLink(const QString& caption, const QUrl& target, QWidget* parent)
+    : QLabel(caption, parent), target_(target) {
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(caption);
+    Underline();
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, kBlue);
+    setPalette(colours);
+}
+
+void HyperLink::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void HyperLink::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click) {
+        Open();
+    }
+}
+
+void HyperLink::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        Open();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void HyperLink::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        Underline();
+    }
+}
+
+void HyperLink::Underline() {
+    if (!font().underline()) {
+        QFont underlined = font();
+        underlined.setUnderline(true);
+        setFont(underlined);
+    }
+}
+
+bool HyperLink::IsWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void HyperLink::Open() {
+    if (IsWebAddress(target_)) {
+        QDesktopServices::openUrl(target_);
+    }
+}
+
+}  // namespace quorvane::ui
