@@ -70,6 +70,7 @@ public:
         }
     }
 
+    bool IsRunning() const { return process_.state() == QProcess::Running; }
     int Port() const { return port_; }
     QString Error() const { return error_; }
 

@@ -1,5 +1,6 @@
-// The new-version check end to end, against a real FTP server on 127.0.0.1: the messages the
-// user sees, the files left in the Downloads and data folders, and whether the program ended.
+// The new-version check end to end, run from the main window's Actions > Look For New Version
+// against a real FTP server on 127.0.0.1: the messages the user sees, the files left in the
+// Downloads and data folders, and whether the program ended.
 
 #include <QLoggingCategory>
 #include <QProgressDialog>
@@ -11,12 +12,13 @@
 #include <QtTest>
 
 #include "tests/update/ftp_test_server.h"
+#include "ui/main_window.h"
 #include "ui/platform/app_paths.h"
 #include "ui/platform/message_box.h"
 #include "ui/platform/process.h"
+#include "ui/platform/screen_lock.h"
 #include "ui/platform/settings.h"
 #include "update/password_store.h"
-#include "update/update_check.h"
 
 using quorvane::testing::FtpServerOptions;
 using quorvane::testing::FtpTestServer;
@@ -157,6 +159,8 @@ private slots:
     }
 
     void cleanupTestCase() {
+        shared_.Stop();
+        mainWindow_.reset();
         MessageBoxes::SetResponder({});
         ProcessControl::SetEndHandler({});
         update::OverridePasswordStore({});
@@ -281,8 +285,13 @@ private slots:
         shown_.clear();
         ends_ = 0;
         Prepare(scenario);
-        FtpTestServer server;
-        QVERIFY2(StartServer(server, scenario), qPrintable(server.Error()));
+        // Plain cases share one server; the others get a server of their own.
+        FtpTestServer own;
+        const bool plain = scenario.server == Server::Running && scenario.throttle == 0;
+        FtpTestServer& server = plain ? shared_ : own;
+        if (!server.IsRunning()) {
+            QVERIFY2(StartServer(server, scenario), qPrintable(server.Error()));
+        }
         WriteSettings(scenario, server.Port());
 
         QTimer during;
@@ -306,7 +315,7 @@ private slots:
         }
 
         for (int run = 0; run < scenario.checks; ++run) {
-            update::CheckForNewVersion();
+            LookForNewVersion();
         }
 
         QList<ExpectedMessage> expected;
@@ -333,7 +342,7 @@ private slots:
             FtpTestServer server;
             QVERIFY2(StartServer(server, scenario), qPrintable(server.Error()));
             WriteSettings(scenario, server.Port());
-            update::CheckForNewVersion();
+            LookForNewVersion();
         }
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QStringLiteral("quorvane.update.ftp.debug=false"));
@@ -370,6 +379,17 @@ private slots:
     }
 
 private:
+    // Chooses Actions > Look For New Version in the main window.
+    void LookForNewVersion() {
+        if (!mainWindow_) {
+            mainWindow_ = std::make_unique<quorvane::ui::MainWindow>(
+                std::unique_ptr<quorvane::ui::ScreenLock>());
+        }
+        auto* entry = mainWindow_->findChild<QAction*>(QStringLiteral("mnuLookForNewVersion"));
+        QVERIFY(entry != nullptr);
+        entry->trigger();
+    }
+
     QString Path(const QString& relative) const { return QDir(base_.path()).filePath(relative); }
     QString Data() const { return Path(QStringLiteral("data")); }
     QString Downloads() const { return Path(QStringLiteral("Downloads")); }
@@ -543,6 +563,8 @@ private:
     }
 
     QTemporaryDir base_;
+    FtpTestServer shared_;
+    std::unique_ptr<quorvane::ui::MainWindow> mainWindow_;
     std::shared_ptr<FixedPasswordStore> passwords_ = std::make_shared<FixedPasswordStore>();
     QList<MessageRequest> shown_;
     int ends_ = 0;
