@@ -40,6 +40,13 @@ QTextFragment FindFragment(const QTextDocument& document, const QString& text) {
     return {};
 }
 
+// The format of the character at `offset` in the first occurrence of `text`.
+QTextCharFormat FormatAt(const QTextDocument& document, const QString& text, int offset) {
+    QTextCursor cursor = document.find(text);
+    cursor.setPosition(cursor.selectionStart() + offset + 1);
+    return cursor.charFormat();
+}
+
 QList<QTextTable*> Tables(const QTextDocument& document) {
     QList<QTextTable*> tables;
     for (QTextFrame* frame : document.rootFrame()->childFrames()) {
@@ -77,21 +84,21 @@ QList<QTextImageFormat> Images(const QTextDocument& document) {
     return images;
 }
 
-// The comparison with a writer's export ignores what the two sides lay out differently but
-// never the text itself: trailing blanks on a line, blank lines (writers separate paragraphs
-// with them or not), and a no-break space, which QTextDocument's plain text turns into a blank.
+// The comparison with a writer's export looks at the text, not at how the writer lays it out:
+// on each line leading and trailing blanks are dropped and a run of blanks or tabs counts as one
+// blank (the writers put indents and list labels' tabs into blanks); blank lines are dropped
+// (writers separate paragraphs with them or not); a picture, which the exports leave out, and a
+// no-break space, which QTextDocument's plain text turns into a blank, are evened out.
 QStringList NormalisedLines(QString text) {
-    text.replace(QChar(0x00A0), u' ');
+    text.remove(QChar(QChar::ObjectReplacementCharacter));
+    text.replace(QChar(QChar::Nbsp), u' ');
     text.replace(QChar(QChar::LineSeparator), u'\n');
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines;
     for (const QString& line : text.split(u'\n')) {
-        QString trimmed = line;
-        while (!trimmed.isEmpty() && trimmed.back().isSpace()) {
-            trimmed.chop(1);
-        }
-        if (!trimmed.isEmpty()) {
-            lines << trimmed;
+        const QString simple = line.simplified();
+        if (!simple.isEmpty()) {
+            lines << simple;
         }
     }
     return lines;
@@ -244,6 +251,9 @@ void RtfReaderTest::characterFormat_data() {
     row("subscript", R"(H\sub 2\nosupersub O)", "2", "script",
         int(QTextCharFormat::AlignSubScript));
     row("nosupersub", R"(\super a\nosupersub b)", "b", "script", int(QTextCharFormat::AlignNormal));
+    row("raised", R"(x\up6 2\up0 y)", "2", "script", int(QTextCharFormat::AlignSuperScript));
+    row("lowered", R"(x\dn4 2\dn0 y)", "2", "script", int(QTextCharFormat::AlignSubScript));
+    row("raise ended", R"(x\up6 2\up0 y)", "y", "script", int(QTextCharFormat::AlignNormal));
     row("group restores", R"({\b in}out)", "out", "bold", false);
     row("plain resets", R"(\b\i\fs40\cf1 x\plain y)", "y", "bold", false);
     row("plain resets size", R"(\b\i\fs40\cf1 x\plain y)", "y", "size", 12.0);
@@ -517,7 +527,7 @@ void RtfReaderTest::fidelity() {
 }
 
 void RtfReaderTest::fidelityFormatting() {
-    // Checked against what the source documents were written with (see fixtures/rtf/README).
+    // Checked against the sources the writers were given (fixtures/rtf/sources, make_fixtures.sh).
     QTextDocument libre;
     QCOMPARE(ReadRtf(ReadFixture("libreoffice_features.rtf"), libre), RtfError::None);
     QVERIFY(FindFragment(libre, "bold words").charFormat().fontWeight() >= QFont::Bold);
@@ -533,12 +543,39 @@ void RtfReaderTest::fidelityFormatting() {
     QCOMPARE(tables[0]->columns(), 3);
     QCOMPARE(Images(libre).size(), 1);
 
+    QTextDocument layout;
+    QCOMPARE(ReadRtf(ReadFixture("libreoffice_layout.rtf"), layout), RtfError::None);
+    QCOMPARE(
+        layout.find("A centred paragraph").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+        Qt::AlignHCenter);
+    QCOMPARE(layout.find("A right-aligned").blockFormat().alignment() & Qt::AlignHorizontal_Mask,
+             Qt::AlignRight);
+    QCOMPARE(FormatAt(layout, "H2O", 1).verticalAlignment(), QTextCharFormat::AlignSubScript);
+    QCOMPARE(FormatAt(layout, "x2;", 1).verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(FormatAt(layout, "x2;", 2).verticalAlignment(), QTextCharFormat::AlignNormal);
+    QVERIFY(FindFragment(layout, "struck out").charFormat().fontStrikeOut());
+    QCOMPARE(FindFragment(layout, "highlighted phrase").charFormat().background().color(),
+             QColor(255, 255, 0));
+    QCOMPARE(Tables(layout).size(), 1);
+    QCOMPARE(Tables(layout)[0]->rows(), 3);
+    QCOMPARE(Tables(layout)[0]->columns(), 2);
+    const QList<QTextImageFormat> photos = Images(layout);
+    QCOMPARE(photos.size(), 1);
+    QCOMPARE(layout.resource(QTextDocument::ImageResource, QUrl(photos[0].name()))
+                 .value<QImage>()
+                 .size(),
+             QSize(48, 32));
+
     QTextDocument pandoc;
     QCOMPARE(ReadRtf(ReadFixture("pandoc_features.rtf"), pandoc), RtfError::None);
     QVERIFY(FindFragment(pandoc, "strong text").charFormat().fontWeight() >= QFont::Bold);
     QVERIFY(FindFragment(pandoc, "emphasised text").charFormat().fontItalic());
     QCOMPARE(FindFragment(pandoc, "pandoc link").charFormat().anchorHref(),
              QString("https://pandoc.org/"));
+    QTextDocument prose;
+    QCOMPARE(ReadRtf(ReadFixture("pandoc_prose.rtf"), prose), RtfError::None);
+    QCOMPARE(FindFragment(prose, "help@quorvane.example").charFormat().anchorHref(),
+             QString("mailto:help@quorvane.example"));
 }
 
 QTEST_MAIN(RtfReaderTest)

@@ -52,6 +52,7 @@ enum class Op : unsigned char {
     Foreground,
     Background,
     Script,
+    RaiseBy,  // \up and \dn: raised or lowered by half-points, shown as super- or subscript
     Plain,
     // Paragraph formatting.
     Pard,
@@ -211,6 +212,8 @@ const std::unordered_map<std::string_view, Word>& Words() {
             {"super", {Op::Script, static_cast<int>(CharProps::Script::Super)}},
             {"sub", {Op::Script, static_cast<int>(CharProps::Script::Sub)}},
             {"nosupersub", {Op::Script, static_cast<int>(CharProps::Script::Normal)}},
+            {"up", {Op::RaiseBy, static_cast<int>(CharProps::Script::Super)}},
+            {"dn", {Op::RaiseBy, static_cast<int>(CharProps::Script::Sub)}},
             {"plain", {Op::Plain}},
             {"pard", {Op::Pard}},
             {"ql", {Op::Align, static_cast<int>(ParaProps::Align::Left)}},
@@ -871,6 +874,10 @@ void Parser::ApplyWord(const Word& word, bool hasParam, int param) {
             break;
         case Op::Script:
             chars.script = static_cast<CharProps::Script>(word.arg);
+            break;
+        case Op::RaiseBy:
+            chars.script = hasParam && param == 0 ? CharProps::Script::Normal
+                                                  : static_cast<CharProps::Script>(word.arg);
             break;
         case Op::Plain: {
             const int link = chars.link;
