@@ -156,23 +156,13 @@ void GameWindow::BuildPickingFrame(const GamePlacement& placement) {
         list_->addItem(QString::number(number));
     }
 
-    struct Button {
-        const char* name;
-        const char* caption;
-        void (GameWindow::*action)();
-    };
-    static constexpr std::array<Button, 4> kButtons{{
+    static constexpr std::array<ButtonSpec, 4> kButtons{{
         {"IWillPick", texts::kLetMePickCaption, &GameWindow::LetMePick},
         {"QuickPick", texts::kQuickPickCaption, &GameWindow::QuickPick},
         {"MainForm", texts::kBackToMainCaption, &GameWindow::BackToMainFromPicking},
         {"Exit", texts::kGameExitCaption, &GameWindow::ExitProgram},
     }};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        QPushButton* button = MakeButton(pickingFrame_, kButtons[i].name, kButtons[i].caption);
-        button->setFont(ClassicFont(kButtonPoints));
-        button->setGeometry(Twips({family.buttonX[i], family.buttonsY}, kButtonSize));
-        connect(button, &QPushButton::clicked, this, kButtons[i].action);
-    }
+    AddButtons(pickingFrame_, kButtons, family.buttonsY, family.buttonX);
 }
 
 void GameWindow::BuildBetsFrame(const GamePlacement& placement) {
@@ -200,21 +190,21 @@ void GameWindow::BuildBetsFrame(const GamePlacement& placement) {
     }
     BuildExtraBall(placement);
 
-    struct Button {
-        const char* name;
-        const char* caption;
-        void (GameWindow::*action)();
-    };
-    static constexpr std::array<Button, 3> kButtons{{
+    static constexpr std::array<ButtonSpec, 3> kButtons{{
         {"Printer", texts::kPrintCaption, &GameWindow::PrintBets},
         {"ReturnToMain", texts::kBackToMainCaption, &GameWindow::BackToMainFromBets},
         {"Quit", texts::kGameExitCaption, &GameWindow::ExitProgram},
     }};
-    for (std::size_t i = 0; i < kButtons.size(); ++i) {
-        QPushButton* button = MakeButton(betsFrame_, kButtons[i].name, kButtons[i].caption);
+    AddButtons(betsFrame_, kButtons, family.buttonsY, family.buttonX);
+}
+
+void GameWindow::AddButtons(QFrame* frame, std::span<const ButtonSpec> buttons, int y,
+                            std::span<const int> x) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = MakeButton(frame, buttons[i].name, buttons[i].caption);
         button->setFont(ClassicFont(kButtonPoints));
-        button->setGeometry(Twips({family.buttonX[i], family.buttonsY}, kButtonSize));
-        connect(button, &QPushButton::clicked, this, kButtons[i].action);
+        button->setGeometry(Twips({x[i], y}, kButtonSize));
+        connect(button, &QPushButton::clicked, this, buttons[i].action);
     }
 }
 

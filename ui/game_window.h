@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <span>
 #include <vector>
 
 #include "engine/game_catalogue.h"
@@ -36,10 +37,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    struct ButtonSpec {
+        const char* name;
+        const char* caption;
+        void (GameWindow::*action)();
+    };
+
     void BuildHeading(const GamePlacement& placement);
     void BuildPickingFrame(const GamePlacement& placement);
     void BuildBetsFrame(const GamePlacement& placement);
     void BuildExtraBall(const GamePlacement& placement);
+    void AddButtons(QFrame* frame, std::span<const ButtonSpec> buttons, int y,
+                    std::span<const int> x);
     void RunLoadSteps();
 
     // Button actions.

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QDir>
 #include <QIcon>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 #include <set>
 
@@ -20,19 +20,10 @@ using namespace quorvane;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
-Q_DECLARE_METATYPE(quorvane::GameKind)
-
 namespace {
 
 QWidget* MainWindow() {
     return WindowRegistry::Instance().Find(kMainWindowName);
-}
-
-void AddGameRows() {
-    QTest::addColumn<GameKind>("kind");
-    for (const GameSpec& game : GameCatalogue::All()) {
-        QTest::newRow(ToQString(game.windowName).toUtf8().constData()) << game.kind;
-    }
 }
 
 // A number of the game's list for selection `k`, varied so that repeats occur too.
@@ -93,13 +84,7 @@ private slots:
     void init() {
         ends_ = 0;
         ProcessControl::SetEndHandler([this] { ++ends_; });
-        WindowRegistry::Instance().Clear();
-        WindowRegistry::Instance().Register(kMainWindowName, [] {
-            auto* main = new QWidget;
-            main->setObjectName(kMainWindowName);
-            return main;
-        });
-        RegisterGameWindows();
+        RegisterTestWindows();
         WindowRegistry::Instance().Show(kMainWindowName);
     }
 
@@ -554,9 +539,7 @@ private slots:
             QStringLiteral("game-%1-").arg(ToQString(Game(kind).windowName).mid(3)));
         Steps steps;
         steps.Then([window] { QVERIFY(Click(window, "IWillPick")); });
-        steps.Then([window, kind] {
-            QVERIFY(ClickNumber(window, Game(kind).lowest + 1));
-        });
+        steps.Then([window, kind] { QVERIFY(ClickNumber(window, Game(kind).lowest + 1)); });
         steps.Then([window, kind] { QVERIFY(ClickNumber(window, Game(kind).lowest + 2)); });
         steps.Then([window, kind, stem] {
             QCOMPARE(SlotBox(window, 2)->text(), QString::number(Game(kind).lowest + 2));

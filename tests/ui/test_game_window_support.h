@@ -13,11 +13,33 @@
 #include "engine/bet_ordering.h"
 #include "engine/game_catalogue.h"
 #include "engine/wheel_tables.h"
+#include "ui/game_window.h"
 #include "ui/platform/controls.h"
 #include "ui/platform/process.h"
 #include "ui/platform/window_registry.h"
 
+Q_DECLARE_METATYPE(quorvane::GameKind)
+
 namespace quorvane::ui::testing {
+
+// Forgets every window, then registers a plain main window "frmMain" and the game windows.
+inline void RegisterTestWindows() {
+    WindowRegistry::Instance().Clear();
+    WindowRegistry::Instance().Register(kMainWindowName, [] {
+        auto* main = new QWidget;
+        main->setObjectName(kMainWindowName);
+        return main;
+    });
+    RegisterGameWindows();
+}
+
+// A `kind` column with one row per game.
+inline void AddGameRows() {
+    QTest::addColumn<GameKind>("kind");
+    for (const GameSpec& game : GameCatalogue::All()) {
+        QTest::newRow(ToQString(game.windowName).toUtf8().constData()) << game.kind;
+    }
+}
 
 inline QWidget* OpenGame(GameKind kind) {
     return WindowRegistry::Instance().Show(ToQString(Game(kind).windowName));

@@ -15,8 +15,6 @@ using namespace quorvane;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
-Q_DECLARE_METATYPE(quorvane::GameKind)
-
 namespace {
 
 const QString kQueue = QStringLiteral("QuorvaneTest");
@@ -86,13 +84,6 @@ WindowState StateOf(const QWidget* window, GameKind kind) {
             IsShown(window, ToQString(Game(kind).betsFrameName)), window->isVisible()};
 }
 
-void AddGameRows() {
-    QTest::addColumn<GameKind>("kind");
-    for (const GameSpec& game : GameCatalogue::All()) {
-        QTest::newRow(ToQString(game.windowName).toUtf8().constData()) << game.kind;
-    }
-}
-
 }  // namespace
 
 class PrintingTest : public QObject {
@@ -135,9 +126,7 @@ private slots:
 
     void init() {
         messages_.clear();
-        WindowRegistry::Instance().Clear();
-        WindowRegistry::Instance().Register(kMainWindowName, [] { return new QWidget; });
-        RegisterGameWindows();
+        RegisterTestWindows();
     }
 
     void cleanupTestCase() {

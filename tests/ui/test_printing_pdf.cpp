@@ -20,8 +20,6 @@ using namespace quorvane;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
-Q_DECLARE_METATYPE(quorvane::GameKind)
-
 namespace {
 
 constexpr double kTolerance = 0.5;  // points
@@ -120,9 +118,7 @@ private slots:
     void init() {
         messages_.clear();
         chooserCalls_.clear();
-        WindowRegistry::Instance().Clear();
-        WindowRegistry::Instance().Register(kMainWindowName, [] { return new QWidget; });
-        RegisterGameWindows();
+        RegisterTestWindows();
     }
 
     void cleanupTestCase() {

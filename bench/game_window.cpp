@@ -1,0 +1,84 @@
+// A game window's Quick Pick click: from the click until the bets frame is shown (the handler
+// returns with the bets written and the frame visible), and until it has been painted.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <string>
+
+#include "engine/game_catalogue.h"
+#include "ui/game_window.h"
+#include "ui/platform/controls.h"
+#include "ui/platform/fonts.h"
+#include "ui/platform/window_registry.h"
+
+namespace {
+
+using namespace quorvane;
+using namespace quorvane::ui;
+
+QPushButton* Button(QWidget* window, const char* name) {
+    return window->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+void QuickPickToBets(benchmark::State& state, GameKind kind, bool paint) {
+    const QString name = ToQString(Game(kind).windowName);
+    QWidget* window = WindowRegistry::Instance().Show(name);
+    // The offscreen screen is small: paint the whole window as a 1920 x 1080 desktop shows it.
+    window->setWindowState(Qt::WindowNoState);
+    window->setGeometry(0, 0, 1920, 1080);
+    QWidget* betsFrame = window->findChild<QWidget*>(ToQString(Game(kind).betsFrameName));
+    QPushButton* quickPick = Button(window, "QuickPick");
+    QPushButton* backToMain = Button(window, "ReturnToMain");
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        backToMain->click();  // empties the slots and bets and shows the picking frame again
+        WindowRegistry::Instance().Show(name);
+        QApplication::processEvents();
+        state.ResumeTiming();
+
+        quickPick->click();
+        if (paint) {
+            window->repaint();
+        }
+        if (!betsFrame->isVisible()) {
+            state.SkipWithError("the bets frame is not shown");
+            break;
+        }
+    }
+    WindowRegistry::Instance().Hide(name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    InstallFontSubstitutions();
+    WindowRegistry::Instance().Register(kMainWindowName, [] { return new QWidget; });
+    RegisterGameWindows();
+    for (const GameSpec& game : GameCatalogue::All()) {
+        const std::string window(game.windowName);
+        for (const bool paint : {false, true}) {
+            benchmark::RegisterBenchmark(
+                ((paint ? "QuickPickToBetsPainted/" : "QuickPickToBetsShown/") + window).c_str(),
+                [kind = game.kind, paint](benchmark::State& state) {
+                    QuickPickToBets(state, kind, paint);
+                })
+                ->Unit(benchmark::kMillisecond)
+                ->Repetitions(5)
+                ->ReportAggregatesOnly(true);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WindowRegistry::Instance().Clear();
+    return 0;
+}
