@@ -61,4 +61,38 @@ inline constexpr char kSavePdfTitle[] = "Save Bets List as PDF";
 inline constexpr char kSavePdfFilter[] = "PDF files (*.pdf)";
 inline constexpr char kSavePdfSuffix[] = " Bets List.pdf";
 
+// How-to-play and help windows
+inline constexpr char kHowToPlayAllOrNothingCaption[] =
+    "How to Play Texas Lottery  All or Nothing";  // two blanks before All
+inline constexpr char kHowToPlayAllOrNothingTitle[] = "How to play Texas Lottery All or Nothing";
+inline constexpr char kHowToPlayCash5Caption[] = "How To Play Texas Lottery Cash-5";
+inline constexpr char kHowToPlayCash5Title[] = "How to play Texas Lottery Cash-5";
+inline constexpr char kHowToPlayDaily4Caption[] = "How To Play Texas Lottery Daily-4";
+inline constexpr char kHowToPlayDaily4Title[] = "How to play Texas Lottery Daily-4";
+inline constexpr char kHowToPlayLottoTexasCaption[] = "How To Play Texas Lottery Lotto Texas";
+inline constexpr char kHowToPlayLottoTexasTitle[] = "How to play Texas Lottery Lotto Texas";
+inline constexpr char kHowToPlayMegaMillionsCaption[] = "How To Play Texas Lottery Mega Millions";
+inline constexpr char kHowToPlayMegaMillionsTitle[] = "How to play Texas Lottery Mega Millions";
+inline constexpr char kHowToPlayPick3Caption[] = "How to Play Texas Lottery Pick-3";
+inline constexpr char kHowToPlayPick3Title[] = "How to play Texas Lottery Pick-3";
+inline constexpr char kHowToPlayPowerballCaption[] = "How To Play Texas Lottery Powerball";
+inline constexpr char kHowToPlayPowerballTitle[] = "How to play Texas Lottery Powerball";
+inline constexpr char kHowToPlayTwoStepCaption[] = "How to Play Texas Lottery Two Step";
+inline constexpr char kHowToPlayTwoStepTitle[] = "How to play Texas Lottery Two Step";
+inline constexpr char kHelpCaption[] = "Texas Lottery Quorvane Help";
+inline constexpr char kHelpTitle[] = "Texas Lottery Quorvane Help";
+inline constexpr char kCloseWindowCaption[] = "Close Window";
+inline constexpr char kWebLinkCaption[] = "Visit Brisklane for Affordable Software!";
+inline constexpr char kWebLinkToolTip[] = "Visit or Website for Additional Affordable Software";
+inline constexpr char kFileDoesNotExist[] = "File does not exist.";
+inline constexpr char kErrorTitle[] = "Error";
+// %1: the file's path, %2: the reason.
+inline constexpr char kFileCannotBeRead[] = "The file \"%1\" cannot be read: %2.";
+inline constexpr char kReasonIsFolder[] = "it is a folder";
+inline constexpr char kReasonNotRegularFile[] = "it is not a regular file";
+inline constexpr char kReasonTooLarge[] = "it is larger than %1 MB";  // %1: the limit
+inline constexpr char kReasonNotRtf[] = "it is not a Rich Text Format document";
+inline constexpr char kReasonTooDeep[] = "its groups are nested too deeply";
+inline constexpr char kReasonUnterminated[] = "it ends before all of its groups are closed";
+
 }  // namespace quorvane::ui::texts
