@@ -446,6 +446,40 @@ private slots:
         QVERIFY(w->findChild<QTextBrowser*>("RichTextBox1")->document()->isEmpty());
     }
 
+    void shippedFiles_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("file");
+        for (const auto& [window, file] : kHowToPlay) {
+            QTest::newRow(qPrintable(file)) << window << file;
+        }
+        QTest::newRow("LotteryHelp.RTF") << QString("frmHelp") << QString("LotteryHelp.RTF");
+    }
+
+    void shippedFiles() {
+        QFETCH(QString, window);
+        QFETCH(QString, file);
+        QFile shipped(QDir(qEnvironmentVariable("QUORVANE_SOURCE_DIR")).filePath("data/" + file));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray bytes = shipped.readAll();
+        WriteData(file, bytes);
+        QWidget* w = WindowRegistry::Instance().Show(window);
+        QVERIFY(messages_.isEmpty());
+        const QString shown = TextOf(w);
+        QVERIFY(shown.size() > 500);
+        if (window == "frmHelp") {
+            QVERIFY(shown.contains("Let Me Pick"));
+            QVERIFY(shown.contains("Quick Pick"));
+            return;
+        }
+        // Windows-1252 text with CR LF line ends throughout.
+        QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
+        QCOMPARE(bytes.count("\r"), bytes.count("\r\n"));
+        // The shipped texts keep to ASCII, which every code page reads alike.
+        QVERIFY(std::all_of(bytes.begin(), bytes.end(), [](char c) { return c > 0; }));
+        QCOMPARE(shown, QString::fromLatin1(bytes).replace("\r\n", "\n"));
+        QVERIFY(!shown.contains("Texas Lottery Commission"));
+    }
+
     void links_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opens");

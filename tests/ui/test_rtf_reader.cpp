@@ -108,12 +108,16 @@ QString FixtureFolder() {
     return QDir(qEnvironmentVariable("QUORVANE_SOURCE_DIR")).filePath("tests/ui/fixtures/rtf");
 }
 
-QByteArray ReadFixture(const QString& name) {
-    QFile file(QDir(FixtureFolder()).filePath(name));
+QByteArray ReadFile(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("missing fixture %s", qPrintable(file.fileName()));
+        qFatal("missing fixture %s", qPrintable(path));
     }
     return file.readAll();
+}
+
+QByteArray ReadFixture(const QString& name) {
+    return ReadFile(QDir(FixtureFolder()).filePath(name));
 }
 
 }  // namespace
@@ -507,19 +511,22 @@ void RtfReaderTest::fidelity_data() {
     QTest::addColumn<QString>("textFile");
     const QDir folder(FixtureFolder());
     const QStringList documents = folder.entryList({"*.rtf"}, QDir::Files, QDir::Name);
-    QVERIFY(!documents.isEmpty());
+    QVERIFY(documents.size() >= 4);
     for (const QString& name : documents) {
-        const QString stem = name.chopped(4);
-        QTest::newRow(qPrintable(stem)) << name << stem + ".txt";
+        QTest::newRow(qPrintable(name))
+            << folder.filePath(name) << folder.filePath(name.chopped(4) + ".txt");
     }
+    QTest::newRow("shipped help page")
+        << QDir(qEnvironmentVariable("QUORVANE_SOURCE_DIR")).filePath("data/LotteryHelp.RTF")
+        << folder.filePath("shipped_help.txt");
 }
 
 void RtfReaderTest::fidelity() {
     QFETCH(QString, rtfFile);
     QFETCH(QString, textFile);
     QTextDocument document;
-    QCOMPARE(ReadRtf(ReadFixture(rtfFile), document), RtfError::None);
-    QString expected = QString::fromUtf8(ReadFixture(textFile));
+    QCOMPARE(ReadRtf(ReadFile(rtfFile), document), RtfError::None);
+    QString expected = QString::fromUtf8(ReadFile(textFile));
     if (expected.startsWith(QChar(0xFEFF))) {
         expected.remove(0, 1);
     }
