@@ -351,6 +351,8 @@ private slots:
         QVERIFY(TraceLines().contains(QStringLiteral("USER updater")));
         QVERIFY(TraceLines().contains(QStringLiteral("PASS ****")));
         QVERIFY(TraceLines().contains(QStringLiteral("230 Login successful.")));
+        // One connection for each fetch: version file and installer, then the refused version file.
+        QCOMPARE(TraceLines().filter(QRegularExpression(QStringLiteral("^220 "))).size(), 3);
         for (const QString& password : {kPassword, QStringLiteral("Wr0ng-Secret-Typed")}) {
             for (const QString& line : std::as_const(TraceLines())) {
                 QVERIFY2(!line.contains(password), qPrintable(line));
