@@ -497,6 +497,31 @@ private slots:
         }
     }
 
+    // The access keys: each reaches the button of the frame that is shown (a button pressed by
+    // its key clicks a moment later).
+    void accessKeys() {
+        const GameKind kind = GameKind::MegaMillions;
+        QWidget* window = OpenGame(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(IsShown(window, "Frame2"));
+        VerifyBetsShown(window, kind);
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);  // the bets frame's Back to Main
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(SlotTexts(window, kind), QStringList(Game(kind).slotCount, QString()));
+        QCOMPARE(OpenGame(kind), window);
+        QVERIFY(IsShown(window, "Frame1"));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        SlotBox(window, 1)->setText("5");
+        QTest::keyClick(window, Qt::Key_B, Qt::AltModifier);  // the picking frame's Back to Main
+        QTRY_VERIFY(!window->isVisible());
+        QCOMPARE(SlotBox(window, 1)->text(), QStringLiteral("5"));
+        OpenGame(kind);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(ends_, 1);
+    }
+
     // Back to Main from the picking frame, and the close box, keep everything.
     void backToMainFromPicking_data() {
         QTest::addColumn<bool>("closeBox");
