@@ -2,21 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
+
+#include "engine/bet_numbers.h"
 
 namespace quorvane {
 namespace {
 
 constexpr char kSeparator = '-';
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -46,172 +45,321 @@ private:
     bool done_;
 };
 
-// Reads a decimal exponent's digits, saturating far beyond any double's range.
-long long ReadExponentDigits(std::string_view digits) {
-    long long value = 0;
-    for (char c : digits) {
-        value = std::min(value * 10 + (c - '0'), 1'000'000'000LL);
-    }
-    return value;
-}
-
-// The decimal power of the first significant digit of a mantissa; nullopt-like INT64_MIN when
-// every digit is zero.
-long long LeadingPower(std::string_view integerDigits, std::string_view fractionDigits) {
-    const auto firstInteger = integerDigits.find_first_not_of('0');
-    if (firstInteger != std::string_view::npos) {
-        return static_cast<long long>(integerDigits.size() - firstInteger) - 1;
-    }
-    const auto firstFraction = fractionDigits.find_first_not_of('0');
-    if (firstFraction != std::string_view::npos) {
-        return -static_cast<long long>(firstFraction) - 1;
-    }
-    return std::numeric_limits<long long>::min();
-}
-
-// Reads a piece from its start like a classic Val(): leading blanks skipped, then the longest
-// decimal number (optional sign, digits, fraction, exponent). A piece that does not start with
-// a number reads 0; a number beyond the double range reads as the largest finite double (or 0
-// when it is too small to represent).
-double ReadLeadingNumber(std::string_view piece) {
-    std::size_t i = 0;
-    const std::size_t n = piece.size();
-    while (i < n && IsBlank(piece[i])) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < n && (piece[i] == '+' || piece[i] == '-')) {
-        negative = piece[i] == '-';
-        ++i;
-    }
-    const std::size_t start = i;
-    while (i < n && IsDigit(piece[i])) {
-        ++i;
-    }
-    const std::string_view integerDigits = piece.substr(start, i - start);
-    std::string_view fractionDigits;
-    if (i < n && piece[i] == '.') {
-        std::size_t j = i + 1;
-        while (j < n && IsDigit(piece[j])) {
-            ++j;
-        }
-        fractionDigits = piece.substr(i + 1, j - i - 1);
-        if (!integerDigits.empty() || !fractionDigits.empty()) {
-            i = j;
-        }
-    }
-    if (integerDigits.empty() && fractionDigits.empty()) {
-        return 0.0;
-    }
-    const std::size_t mantissaEnd = i;
-    long long exponent = 0;
-    if (i < n && (piece[i] == 'e' || piece[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < n && (piece[j] == '+' || piece[j] == '-')) {
-            negativeExponent = piece[j] == '-';
-            ++j;
-        }
-        const std::size_t digitsStart = j;
-        while (j < n && IsDigit(piece[j])) {
-            ++j;
-        }
-        if (j > digitsStart) {
-            exponent = ReadExponentDigits(piece.substr(digitsStart, j - digitsStart));
-            exponent = negativeExponent ? -exponent : exponent;
-            i = j;
-        }
-    }
-
-    double value = 0.0;
-    if (i == mantissaEnd && fractionDigits.empty() && mantissaEnd == start + integerDigits.size() &&
-        integerDigits.size() <= 15) {
-        std::int64_t whole = 0;  // the common case: a plain whole number
-        for (char c : integerDigits) {
-            whole = whole * 10 + (c - '0');
-        }
-        value = static_cast<double>(whole);
-    } else {
-        const char* first = piece.data() + start;
-        const char* last = piece.data() + i;
-        const auto result = std::from_chars(first, last, value, std::chars_format::general);
-        if (result.ec == std::errc::result_out_of_range) {
-            const long long power = LeadingPower(integerDigits, fractionDigits);
-            value = power != std::numeric_limits<long long>::min() && power + exponent > 0
-                        ? std::numeric_limits<double>::max()
-                        : 0.0;
-        } else if (result.ec != std::errc()) {
-            value = 0.0;
-        }
-    }
-    value = negative ? -value : value;
-    return value == 0.0 ? 0.0 : value;  // never -0
-}
-
-// Appends the number in plain decimal: whole numbers without a fraction, others in the
-// shortest form that reads back to the same value.
-void AppendNumber(std::string& out, double value) {
-    std::array<char, 400> buffer;  // enough for every finite double in fixed notation
-    std::to_chars_result result;
-    if (value == 0.0) {
-        out += '0';
-        return;
-    }
-    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                               static_cast<long long>(value));
-    } else {
-        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                               std::chars_format::fixed);
-    }
-    out.append(buffer.data(), result.ptr);
-}
-
-// Rounds to a whole number, halves to the even neighbour (the classic Integer conversion).
-double RoundHalfEven(double value) {
-    if (std::fabs(value - std::trunc(value)) == 0.5) {
-        return 2.0 * std::round(value / 2.0);
-    }
-    return std::round(value);
-}
-
-// The numbers a bet is compared by.
-double ComparedNumber(std::string_view piece) {
-    return RoundHalfEven(ReadLeadingNumber(piece));
-}
-
-// Exchange sort, ascending; equal numbers stay. Very long typed bets take a library sort
-// instead, which gives the same text since equal numbers are written identically.
-void SortNumbers(std::vector<double>& values) {
-    constexpr std::size_t kExchangeSortLimit = 64;
-    const std::size_t n = values.size();
-    if (n > kExchangeSortLimit) {
-        std::sort(values.begin(), values.end());
-        return;
-    }
-    for (std::size_t a = 0; a + 1 < n; ++a) {
-        for (std::size_t b = a + 1; b < n; ++b) {
-            if (values[a] > values[b]) {
-                std::swap(values[a], values[b]);
-            }
-        }
-    }
-}
-
 std::size_t PieceCount(std::string_view bet) {
     return bet.empty()
                ? 0
                : static_cast<std::size_t>(std::count(bet.begin(), bet.end(), kSeparator)) + 1;
 }
 
+// The number a bet is compared by at one position.
+double ComparedNumber(std::string_view piece) {
+    return RoundHalfEven(ReadLeadingNumber(piece));
+}
+
+// Reads every number of a bet, in one pass; plain whole numbers are read on the way.
+void ReadBetNumbers(std::string_view bet, std::vector<double>& values) {
+    constexpr std::size_t kPlainDigits = 15;
+    values.clear();
+    if (bet.empty()) {
+        return;
+    }
+    std::size_t start = 0;
+    std::int64_t whole = 0;
+    bool plain = true;  // the piece so far is at most 15 digits
+    for (std::size_t i = 0; i <= bet.size(); ++i) {
+        if (i == bet.size() || bet[i] == kSeparator) {
+            const std::size_t length = i - start;
+            values.push_back(plain && length > 0 ? static_cast<double>(whole)
+                                                 : ReadLeadingNumber(bet.substr(start, length)));
+            start = i + 1;
+            whole = 0;
+            plain = true;
+        } else if (plain && IsDigit(bet[i]) && i - start < kPlainDigits) {
+            whole = whole * 10 + (bet[i] - '0');
+        } else {
+            plain = false;
+        }
+    }
+}
+
+// Exchange sort, ascending: for a = 1 to n - 1, for b = a + 1 to n, xa and xb exchange when
+// xa > xb. Written without branches on the data (numbers are never NaN). Very long typed bets
+// take a library sort instead, which gives the same text: equal numbers are written identically.
+template <typename Number>
+void SortNumbers(Number* values, std::size_t n) {
+    constexpr std::size_t kExchangeSortLimit = 64;
+    if (n > kExchangeSortLimit) {
+        std::sort(values, values + n);
+        return;
+    }
+    for (std::size_t a = 0; a + 1 < n; ++a) {
+        Number low = values[a];
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const Number other = values[b];
+            values[b] = std::max(low, other);
+            low = std::min(low, other);
+        }
+        values[a] = low;
+    }
+}
+
+// A bet of plain whole numbers: digits only, at most nine per number, shorter than kCount
+// characters. Such bets, nearly all in practice, are read, sorted and written as integers;
+// reading them the general way gives the same numbers. Reading and writing avoid branches on
+// the data, whose digit counts vary at random.
+class PlainBet {
+public:
+    static constexpr std::size_t kCount = 64;
+
+    bool Read(std::string_view bet) {
+        if (bet.empty() || bet.size() >= kCount) {
+            return false;
+        }
+        std::uint32_t value = 0;  // wraps harmlessly on bets that are then refused
+        std::uint32_t digits = 0;
+        std::uint32_t mostDigits = 0;
+        bool valid = true;
+        std::size_t count = 0;  // at most bet.size() - 1 separators, so count < kCount
+        for (char c : bet) {
+            const std::uint32_t digit =
+                static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
+            const bool separator = c == kSeparator;
+            valid &= digit <= 9 || (separator && digits > 0);
+            const std::uint32_t next = value * 10 + digit;
+            numbers_[count] = separator ? value : next;
+            value = separator ? 0 : next;
+            digits = separator ? 0 : digits + 1;
+            mostDigits = std::max(mostDigits, digits);
+            count += separator ? 1 : 0;
+        }
+        numbers_[count] = value;
+        count_ = count + 1;
+        return valid && digits > 0 && mostDigits <= 9;
+    }
+
+    // Distinct numbers below 64 - the bets that pick filling makes - are put in order through a
+    // bit set: a set of distinct numbers has one ascending order only, so this gives exactly
+    // what the exchange sort gives. Other bets take the exchange sort.
+    void Sort() {
+        std::uint64_t set = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            const std::uint32_t n = numbers_[i];
+            const std::uint64_t bit = n < 64 ? std::uint64_t{1} << n : 0;
+            if (bit == 0 || (set & bit) != 0) {
+                SortNumbers(numbers_.data(), count_);
+                return;
+            }
+            set |= bit;
+        }
+        for (std::size_t i = 0; i < count_; ++i) {
+            numbers_[i] = static_cast<std::uint32_t>(std::countr_zero(set));
+            set &= set - 1;
+        }
+    }
+
+    // Writes the numbers joined by "-", or by CR LF before number `lineBreakBefore`.
+    void Write(std::string& bet, std::size_t lineBreakBefore) const {
+        std::array<char, kCount * 11> text;
+        char* out = text.data();
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (i == lineBreakBefore) {
+                *out++ = '\r';
+                *out++ = '\n';
+            } else if (i > 0) {
+                *out++ = kSeparator;
+            }
+            const std::uint32_t n = numbers_[i];
+            if (n < 100) {
+                const bool twoDigits = n >= 10;
+                out[0] = static_cast<char>('0' + (twoDigits ? n / 10 : n));
+                out[1] = static_cast<char>('0' + n % 10);
+                out += twoDigits ? 2 : 1;
+            } else {
+                out = std::to_chars(out, text.data() + text.size(), n).ptr;
+            }
+        }
+        bet.assign(text.data(), out);
+    }
+
+    std::size_t Count() const { return count_; }
+    double Number(std::size_t i) const { return numbers_[i]; }
+
+private:
+    std::array<std::uint32_t, kCount> numbers_;
+    std::size_t count_ = 0;
+};
+
+constexpr std::size_t kNoLineBreak = static_cast<std::size_t>(-1);
+
+// Rewrites one bet with its numbers in ascending order (and, when `lineBreakBefore` is given,
+// a line break in place of the separator before that number). The compared numbers of the
+// first `width` positions go to `keys`.
+class BetNumberSorter {
+public:
+    void Sort(std::string& bet, std::size_t lineBreakBefore, double* keys, std::size_t width) {
+        if (plain_.Read(bet)) {
+            plain_.Sort();
+            plain_.Write(bet, lineBreakBefore);
+            for (std::size_t p = 0; p < width && p < plain_.Count(); ++p) {
+                keys[p] = plain_.Number(p);
+            }
+            return;
+        }
+        ReadBetNumbers(bet, values_);
+        SortNumbers(values_.data(), values_.size());
+        text_.clear();
+        for (std::size_t i = 0; i < values_.size(); ++i) {
+            if (i == lineBreakBefore) {
+                text_ += "\r\n";
+            } else if (i > 0) {
+                text_ += kSeparator;
+            }
+            AppendPlainDecimal(text_, values_[i]);
+        }
+        bet.assign(text_);
+        for (std::size_t p = 0; p < width && p < values_.size(); ++p) {
+            keys[p] = RoundHalfEven(values_[p]);
+        }
+    }
+
+private:
+    PlainBet plain_;
+    std::vector<double> values_;
+    std::string text_;
+};
+
+// Packs each bet's compared numbers into one integer that orders like the numbers themselves,
+// 8 bits a number, with the bet's index in the low 16 bits; possible when there are at most six
+// numbers, all whole numbers from 0 to 255, and at most 65536 bets.
+constexpr unsigned kIndexBits = 16;
+bool PackKeys(const std::vector<double>& keys, std::size_t width,
+              std::vector<std::uint64_t>& packed) {
+    constexpr std::size_t kNumberBits = 8;
+    constexpr double kLimit = 1 << kNumberBits;
+    const std::size_t count = keys.size() / width;
+    if (width * kNumberBits + kIndexBits > 64 || count > (std::size_t{1} << kIndexBits)) {
+        return false;
+    }
+    packed.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint64_t key = 0;
+        for (std::size_t p = 0; p < width; ++p) {
+            const double number = keys[i * width + p];
+            if (!(number >= 0 && number < kLimit)) {
+                return false;  // the keys are whole numbers already
+            }
+            key = (key << kNumberBits) | static_cast<std::uint64_t>(number);
+        }
+        packed[i] = (key << kIndexBits) | i;
+    }
+    return true;
+}
+
+// Puts bets[order[i]] at place i.
+void Rearrange(BetList& bets, std::vector<std::size_t>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i) {
+            continue;
+        }
+        std::string held = std::move(bets[i]);
+        std::size_t place = i;
+        for (;;) {
+            const std::size_t from = order[place];
+            order[place] = place;
+            if (from == i) {
+                bets[place] = std::move(held);
+                break;
+            }
+            bets[place] = std::move(bets[from]);
+            place = from;
+        }
+    }
+}
+
+// The exchange sort of the bet list over rows of compared numbers (`width` per bet, bet k's
+// row at k * width): for i = 1 to M - 1, for j = i + 1 to M, the bets at places i and j
+// exchange when the one at i goes after the one at j.
+void OrderByKeys(BetList& bets, const std::vector<double>& keys, std::size_t width) {
+    const std::size_t count = bets.size();
+    std::vector<std::size_t> order(count);  // order[i]: the bet now at place i
+    for (std::size_t i = 0; i < count; ++i) {
+        order[i] = i;
+    }
+    std::vector<std::uint64_t> packed;
+    if (PackKeys(keys, width, packed)) {
+        // packed[i]: the key and index of the bet now at place i; exchanges without branches.
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            std::uint64_t held = packed[i];
+            std::uint64_t heldKey = held >> kIndexBits;
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const std::uint64_t other = packed[j];
+                const std::uint64_t otherKey = other >> kIndexBits;
+                const bool exchange = heldKey > otherKey;
+                packed[j] = exchange ? held : other;
+                held = exchange ? other : held;
+                heldKey = exchange ? otherKey : heldKey;
+            }
+            packed[i] = held;
+        }
+        constexpr std::uint64_t kIndexMask = (std::uint64_t{1} << kIndexBits) - 1;
+        for (std::size_t i = 0; i < count; ++i) {
+            order[i] = static_cast<std::size_t>(packed[i] & kIndexMask);
+        }
+    } else {
+        auto row = [&keys, width](std::size_t bet) {
+            return keys.begin() + static_cast<std::ptrdiff_t>(bet * width);
+        };
+        for (std::size_t i = 0; i + 1 < count; ++i) {
+            for (std::size_t j = i + 1; j < count; ++j) {
+                const auto earlier = row(order[i]);
+                const auto later = row(order[j]);
+                if (std::lexicographical_compare(later, later + static_cast<std::ptrdiff_t>(width),
+                                                 earlier,
+                                                 earlier + static_cast<std::ptrdiff_t>(width))) {
+                    std::swap(order[i], order[j]);
+                }
+            }
+        }
+    }
+    Rearrange(bets, order);
+}
+
+// SortBetNumbers followed by SortBetList (and FormatTwoLineBets when `twoLines`), reading
+// every bet once: the list is ordered by the numbers just sorted, which are exactly what
+// reading the rewritten bets gives back, and a bet moves whole, so its line break can be
+// written at once.
+void SortNumbersThenList(BetList& bets, std::size_t width, bool twoLines) {
+    constexpr std::size_t kNumbersPerLine = 6;
+    BetNumberSorter sorter;
+    std::vector<double> keys(bets.size() * width, 0.0);
+    for (std::size_t k = 0; k < bets.size(); ++k) {
+        sorter.Sort(bets[k], twoLines ? kNumbersPerLine : kNoLineBreak, keys.data() + k * width,
+                    width);
+    }
+    OrderByKeys(bets, keys, width);
+}
+
 }  // namespace
 
 void NormaliseBets(GameKind kind, BetList& bets) {
+    constexpr int kWidestFusedSort = 16;
     const GameSpec& game = Game(kind);
-    for (OrderingStep step : game.orderingSteps) {
-        switch (step) {
+    const auto steps = game.orderingSteps;
+    auto stepAt = [&steps](std::size_t s) {
+        return s < steps.size() ? std::optional<OrderingStep>(steps[s]) : std::nullopt;
+    };
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        switch (steps[s]) {
             case OrderingStep::SortBetNumbers:
-                SortBetNumbers(bets);
+                if (stepAt(s + 1) == OrderingStep::SortBetList && game.comparedPositions > 0 &&
+                    game.comparedPositions <= kWidestFusedSort) {
+                    const bool twoLines = stepAt(s + 2) == OrderingStep::FormatTwoLineBets;
+                    SortNumbersThenList(bets, static_cast<std::size_t>(game.comparedPositions),
+                                        twoLines);
+                    s += twoLines ? 2 : 1;
+                } else {
+                    SortBetNumbers(bets);
+                }
                 break;
             case OrderingStep::SortBetList:
                 SortBetList(bets, game.comparedPositions);
@@ -224,31 +372,14 @@ void NormaliseBets(GameKind kind, BetList& bets) {
 }
 
 void SortBetNumbers(BetList& bets) {
-    std::vector<double> values;
-    values.reserve(16);
-    std::string text;
+    BetNumberSorter sorter;
     for (std::string& bet : bets) {
-        values.clear();
-        Pieces pieces(bet);
-        std::string_view piece;
-        while (pieces.Next(piece)) {
-            values.push_back(ReadLeadingNumber(piece));
-        }
-        SortNumbers(values);
-        text.clear();
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i > 0) {
-                text += kSeparator;
-            }
-            AppendNumber(text, values[i]);
-        }
-        bet.assign(text);
+        sorter.Sort(bet, kNoLineBreak, nullptr, 0);
     }
 }
 
 void SortBetList(BetList& bets, int positions) {
-    const std::size_t count = bets.size();
-    if (positions <= 0 || count < 2) {
+    if (positions <= 0 || bets.size() < 2) {
         return;
     }
     // Positions beyond every bet's numbers read 0 in all bets and never decide.
@@ -260,35 +391,15 @@ void SortBetList(BetList& bets, int positions) {
     if (width == 0) {
         return;
     }
-    // Each bet's compared numbers are read once; `order[i]` names the key row of bets[i].
-    std::vector<double> keys(count * width, 0.0);
-    std::vector<std::size_t> order(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        order[i] = i;
-        Pieces pieces(bets[i]);
+    std::vector<double> keys(bets.size() * width, 0.0);
+    for (std::size_t k = 0; k < bets.size(); ++k) {
+        Pieces pieces(bets[k]);
         std::string_view piece;
         for (std::size_t p = 0; p < width && pieces.Next(piece); ++p) {
-            keys[i * width + p] = ComparedNumber(piece);
+            keys[k * width + p] = ComparedNumber(piece);
         }
     }
-    auto goesAfter = [&](std::size_t earlierRow, std::size_t laterRow) {
-        const double* e = keys.data() + earlierRow * width;
-        const double* l = keys.data() + laterRow * width;
-        for (std::size_t p = 0; p < width; ++p) {
-            if (e[p] != l[p]) {
-                return e[p] > l[p];
-            }
-        }
-        return false;
-    };
-    for (std::size_t i = 0; i + 1 < count; ++i) {
-        for (std::size_t j = i + 1; j < count; ++j) {
-            if (goesAfter(order[i], order[j])) {
-                std::swap(order[i], order[j]);
-                bets[i].swap(bets[j]);
-            }
-        }
-    }
+    OrderByKeys(bets, keys, width);
 }
 
 bool CompareBets(std::string_view earlier, std::string_view later, int positions) {
@@ -314,19 +425,19 @@ bool CompareBets(std::string_view earlier, std::string_view later, int positions
 void FormatTwoLineBets(BetList& bets) {
     constexpr int kNumbersPerLine = 6;
     for (std::string& bet : bets) {
-        if (bet.find_first_of("\r\n") != std::string::npos) {
-            continue;  // already laid out on lines
-        }
+        // The separator after the sixth number becomes the line break; a bet that already
+        // holds a line break is left as it is.
         std::size_t cut = std::string::npos;
-        std::size_t from = 0;
-        for (int i = 0; i < kNumbersPerLine; ++i) {
-            cut = bet.find(kSeparator, from);
-            if (cut == std::string::npos) {
-                break;
+        int separators = 0;
+        bool hasLineBreak = false;
+        for (std::size_t i = 0; i < bet.size(); ++i) {
+            const char c = bet[i];
+            hasLineBreak |= c == '\r' || c == '\n';
+            if (c == kSeparator && ++separators == kNumbersPerLine) {
+                cut = i;
             }
-            from = cut + 1;
         }
-        if (cut != std::string::npos) {
+        if (cut != std::string::npos && !hasLineBreak) {
             bet.replace(cut, 1, "\r\n");
         }
     }

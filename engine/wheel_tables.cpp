@@ -77,6 +77,7 @@ constexpr bool SlotsInRange(const std::array<std::uint8_t, N>& cells, int slotCo
 static_assert(SlotsInRange(kPick3Cells, 10) && SlotsInRange(kDaily4Cells, 10));
 static_assert(SlotsInRange(kCash5Cells, 18) && SlotsInRange(kLottoTexasCells, 18));
 static_assert(SlotsInRange(kAllOrNothingCells, 15));
+static_assert(kMaxSlots >= 18, "every slot a table names has a text");
 
 // In WheelId order.
 constexpr std::array<WheelTable, 5> kTables{{
@@ -96,10 +97,12 @@ const WheelTable& WheelTableOf(WheelId id) {
 
 BetList BuildBets(GameKind kind, const PickSlots& picks) {
     const WheelTable& table = WheelTableOf(kind);
-    auto slotText = [&picks](std::uint8_t slot) -> std::string_view {
-        const std::size_t index = slot - 1U;
-        return index < picks.size() ? std::string_view(picks[index]) : std::string_view();
-    };
+    // Slot k's text at texts[k]; slots the list does not hold are empty.
+    std::array<std::string_view, kMaxSlots + 1> texts{};
+    for (std::size_t k = 1; k < texts.size() && k <= picks.size(); ++k) {
+        texts[k] = picks[k - 1];
+    }
+    auto slotText = [&texts](std::uint8_t slot) { return texts[slot]; };
     BetList bets(static_cast<std::size_t>(table.rowCount));
     for (int bet = 1; bet <= table.rowCount; ++bet) {
         const auto row = table.Row(bet);
@@ -108,12 +111,16 @@ BetList BuildBets(GameKind kind, const PickSlots& picks) {
             length += slotText(slot).size();
         }
         std::string& text = bets[static_cast<std::size_t>(bet - 1)];
-        text.reserve(length);
+        text.reserve(length + 1);  // room for a two-line layout's CR LF
+        text.resize(length);
+        char* out = text.data();
         for (std::size_t i = 0; i < row.size(); ++i) {
             if (i > 0) {
-                text += '-';
+                *out++ = '-';
             }
-            text += slotText(row[i]);
+            for (char c : slotText(row[i])) {
+                *out++ = c;
+            }
         }
     }
     return bets;

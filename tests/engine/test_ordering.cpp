@@ -314,6 +314,45 @@ private slots:
         QCOMPARE(shown, sortedBuilt);
     }
 
+    // NormaliseBets runs the steps in one pass; it must equal running them one by one.
+    void normaliseEqualsTheStepsOneByOne_data() {
+        QTest::addColumn<GameKind>("kind");
+        QTest::addColumn<QByteArray>("alphabet");
+        for (GameKind kind : kGameKinds) {
+            if (!Game(kind).orderingSteps.empty()) {
+                const QByteArray name = GameLabel(kind);
+                QTest::addRow("%s, numbers", name.constData()) << kind << QByteArray("0123456789");
+                QTest::addRow("%s, typed text", name.constData())
+                    << kind << QByteArray("0123456789-.eE+ \tax9");
+            }
+        }
+    }
+    void normaliseEqualsTheStepsOneByOne() {
+        QFETCH(GameKind, kind);
+        QFETCH(QByteArray, alphabet);
+        const GameSpec& game = Game(kind);
+        std::mt19937 generator(static_cast<unsigned>(kind) + 7);
+        std::uniform_int_distribution<int> length(0, 4);
+        std::uniform_int_distribution<int> letter(0, static_cast<int>(alphabet.size()) - 1);
+        for (int round = 0; round < 60; ++round) {
+            PickSlots picks(static_cast<std::size_t>(game.slotCount));
+            for (std::string& pick : picks) {
+                for (int i = length(generator); i > 0; --i) {
+                    pick += alphabet[letter(generator)];
+                }
+            }
+            BetList together = BuildBets(kind, picks);
+            BetList oneByOne = together;
+            NormaliseBets(kind, together);
+            SortBetNumbers(oneByOne);
+            SortBetList(oneByOne, game.comparedPositions);
+            if (game.twoLineBets) {
+                FormatTwoLineBets(oneByOne);
+            }
+            QCOMPARE(ToTexts(together), ToTexts(oneByOne));
+        }
+    }
+
     void typedTextNeverBreaksTheList_data() {
         QTest::addColumn<GameKind>("kind");
         for (GameKind kind : kGameKinds) {
