@@ -96,7 +96,9 @@ public:
 
     void Run() {
         const QString localCopy = QDir(dataFolder_).filePath(kVersionFileName);
-        if (!FetchVersionFile()) {
+        if (!Fetch({kVersionFileName, dataFolder_, kMaxVersionFileBytes, texts::kCheckFailed,
+                    texts::kCauseDataFolderMissing, Text(texts::kCauseVersionFileMissing),
+                    false})) {
             return;
         }
         const VersionInfo version = ReadVersionFile(localCopy);
@@ -114,68 +116,62 @@ public:
                                Text(texts::kDownloadTitle)) != ui::MessageAnswer::Yes) {
             return;
         }
-        if (!DownloadInstaller(version.installerName)) {
+        const QString& installer = version.installerName;
+        if (!Fetch({installer, downloadsFolder_, maxInstallerBytes_, texts::kDownloadFailed,
+                    texts::kCauseDownloadsMissing,
+                    Text(texts::kCauseInstallerMissing).arg(installer), true})) {
             return;
         }
-        const QString target = QDir(downloadsFolder_).filePath(version.installerName);
+        const QString target = QDir(downloadsFolder_).filePath(installer);
         MessageBoxes::Show(Text(texts::kComplete).arg(Shown(target)), MessageIcon::Information,
                            MessageButtons::Ok, Text(texts::kCompleteTitle));
         ui::ProcessControl::EndNow();
     }
 
 private:
-    // Fetches the version file into the data folder; false (after telling why) when it failed.
-    bool FetchVersionFile() {
-        if (!QFileInfo(dataFolder_).isDir()) {
-            ShowFailure(texts::kCheckFailed,
-                        Text(texts::kCauseDataFolderMissing).arg(Shown(dataFolder_)));
+    // One file to fetch into a local folder, and what to say when that fails.
+    struct FetchJob {
+        QString remoteName;
+        QString folder;
+        std::int64_t maxBytes;
+        const char* failure;        // the message frame
+        const char* folderMissing;  // the cause when the local folder does not exist
+        QString fileMissing;        // the cause when the server lacks the file
+        bool showProgress;
+    };
+
+    // Fetches the file into its folder under its own name; false (after telling the user why)
+    // when it failed or was cancelled, and then nothing is left behind.
+    bool Fetch(const FetchJob& job) {
+        if (!QFileInfo(job.folder).isDir()) {
+            ShowFailure(job.failure, Text(job.folderMissing).arg(Shown(job.folder)));
             return false;
         }
-        PendingFile file(dataFolder_);
+        PendingFile file(job.folder);
         FetchResult result{FetchFailure::LocalWrite, file.ErrorText()};
         if (file.IsOpen()) {
-            result = FTPDownload(server_, kVersionFileName, file, kMaxVersionFileBytes);
+            const auto transfer = [&](const FtpSession::Progress& progress) {
+                result = FTPDownload(server_, job.remoteName, file, job.maxBytes, progress);
+            };
+            if (job.showProgress) {
+                RunWithProgress(job.remoteName, transfer);
+            } else {
+                transfer({});
+            }
         }
-        return Settle(result, file, kVersionFileName, texts::kCheckFailed,
-                      Text(texts::kCauseVersionFileMissing), kMaxVersionFileBytes, dataFolder_);
-    }
-
-    // Fetches the installer into the Downloads folder while showing the progress; false (after
-    // telling why) when it failed or was cancelled.
-    bool DownloadInstaller(const QString& name) {
-        if (!QFileInfo(downloadsFolder_).isDir()) {
-            ShowFailure(texts::kDownloadFailed,
-                        Text(texts::kCauseDownloadsMissing).arg(Shown(downloadsFolder_)));
-            return false;
-        }
-        PendingFile file(downloadsFolder_);
-        FetchResult result{FetchFailure::LocalWrite, file.ErrorText()};
-        if (file.IsOpen()) {
-            RunWithProgress(name, [&](const FtpSession::Progress& progress) {
-                result = FTPDownload(server_, name, file, maxInstallerBytes_, progress);
-            });
-        }
-        if (result.failure == FetchFailure::Cancelled) {
-            file.Discard();
-            MessageBoxes::Show(Text(texts::kDownloadCancelled), MessageIcon::Information);
-            return false;
-        }
-        return Settle(result, file, name, texts::kDownloadFailed,
-                      Text(texts::kCauseInstallerMissing).arg(name), maxInstallerBytes_,
-                      downloadsFolder_);
-    }
-
-    // Gives a fetched file its final name, or removes it and tells the user why it failed.
-    bool Settle(FetchResult result, PendingFile& file, const QString& name, const char* frame,
-                const QString& fileMissing, std::int64_t maxBytes, const QString& folder) {
-        if (result.Succeeded() && !file.Commit(name)) {
+        if (result.Succeeded() && !file.Commit(job.remoteName)) {
             result = {FetchFailure::LocalWrite, file.ErrorText()};
         }
         if (result.Succeeded()) {
             return true;
         }
         file.Discard();
-        ShowFailure(frame, Cause(result, server_, fileMissing, maxBytes, folder));
+        if (result.failure == FetchFailure::Cancelled) {
+            MessageBoxes::Show(Text(texts::kDownloadCancelled), MessageIcon::Information);
+        } else {
+            ShowFailure(job.failure,
+                        Cause(result, server_, job.fileMissing, job.maxBytes, job.folder));
+        }
         return false;
     }
 
