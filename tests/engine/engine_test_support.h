@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QMetaType>
+#include <QTest>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -26,6 +27,20 @@ inline QByteArray Text(std::string_view text) {
 
 inline QByteArray GameLabel(GameKind kind) {
     return Text(Game(kind).gameName);
+}
+
+// A `_data` table with one row per game that passes `keep`, in a column "kind".
+template <typename Keep>
+void AddGameRows(Keep keep) {
+    QTest::addColumn<GameKind>("kind");
+    for (GameKind kind : kGameKinds) {
+        if (keep(Game(kind))) {
+            QTest::newRow(GameLabel(kind).constData()) << kind;
+        }
+    }
+}
+inline void AddGameRows() {
+    AddGameRows([](const GameSpec&) { return true; });
 }
 
 // Slot k holds the number k ("1", "2", ...).

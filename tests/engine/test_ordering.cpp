@@ -245,9 +245,7 @@ private slots:
     }
 
     void digitGamesStayAsBuilt_data() {
-        QTest::addColumn<GameKind>("kind");
-        QTest::newRow("Pick-3") << GameKind::Pick3;
-        QTest::newRow("Daily-4") << GameKind::Daily4;
+        test::AddGameRows([](const GameSpec& game) { return game.orderingSteps.empty(); });
     }
     void digitGamesStayAsBuilt() {
         QFETCH(GameKind, kind);
@@ -353,12 +351,7 @@ private slots:
         }
     }
 
-    void typedTextNeverBreaksTheList_data() {
-        QTest::addColumn<GameKind>("kind");
-        for (GameKind kind : kGameKinds) {
-            QTest::newRow(GameLabel(kind).constData()) << kind;
-        }
-    }
+    void typedTextNeverBreaksTheList_data() { test::AddGameRows(); }
     void typedTextNeverBreaksTheList() {
         QFETCH(GameKind, kind);
         const GameSpec& game = Game(kind);

@@ -27,12 +27,7 @@ double ChiSquareLimit(int degrees) {
 }
 
 void AddDistinctGameRows() {
-    QTest::addColumn<GameKind>("kind");
-    for (GameKind kind : kGameKinds) {
-        if (!Game(kind).repeatsAllowed) {
-            QTest::newRow(GameLabel(kind).constData()) << kind;
-        }
-    }
+    test::AddGameRows([](const GameSpec& game) { return !game.repeatsAllowed; });
 }
 
 }  // namespace
@@ -138,9 +133,7 @@ private slots:
     }
 
     void digitGamesRepeatAndUseZero_data() {
-        QTest::addColumn<GameKind>("kind");
-        QTest::newRow("Pick-3") << GameKind::Pick3;
-        QTest::newRow("Daily-4") << GameKind::Daily4;
+        test::AddGameRows([](const GameSpec& game) { return game.repeatsAllowed; });
     }
     void digitGamesRepeatAndUseZero() {
         QFETCH(GameKind, kind);
@@ -286,12 +279,7 @@ private slots:
         }
     }
 
-    void letMePickFillsSlotsInOrder_data() {
-        QTest::addColumn<GameKind>("kind");
-        for (GameKind kind : kGameKinds) {
-            QTest::newRow(GameLabel(kind).constData()) << kind;
-        }
-    }
+    void letMePickFillsSlotsInOrder_data() { test::AddGameRows(); }
     void letMePickFillsSlotsInOrder() {
         QFETCH(GameKind, kind);
         const int count = Game(kind).slotCount;

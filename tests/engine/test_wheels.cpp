@@ -296,12 +296,7 @@ private slots:
         QCOMPARE(Text(bets.at(static_cast<std::size_t>(bet - 1))), expected);
     }
 
-    void everyGameBuildsItsShape_data() {
-        QTest::addColumn<GameKind>("kind");
-        for (GameKind kind : kGameKinds) {
-            QTest::newRow(GameLabel(kind).constData()) << kind;
-        }
-    }
+    void everyGameBuildsItsShape_data() { test::AddGameRows(); }
     void everyGameBuildsItsShape() {
         QFETCH(GameKind, kind);
         const GameSpec& game = Game(kind);
