@@ -132,6 +132,7 @@ constexpr QSize kCloseSize{1575, 855};
 constexpr QSize kLinkSize{5670, 315};
 constexpr QSize kHowToPlayOuterSize{15000, 6480};
 constexpr QSize kHelpClientSize{27060, 13425};
+constexpr int kHelpPageMargin = 12;  // pixels around the help page's text
 
 QRect Place(QPoint at, QSize size) {
     return PxRect(at.x(), at.y(), size.width(), size.height());
@@ -270,6 +271,7 @@ void InfoWindow::CreateHelpWindow() {
         ReportUnreadable(path, RtfErrorReason(error));
         return;
     }
+    document->setDocumentMargin(kHelpPageMargin);
     view->setDocument(document);
     view->setVisible(true);
 }

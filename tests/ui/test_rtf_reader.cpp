@@ -341,6 +341,13 @@ void RtfReaderTest::paragraphFormat_data() {
         double(Qt::AlignLeft));
     row("heading level", R"({\rtf1\pard\outlinelevel1 h\par})", "h", "heading", 2.0);
     row("tab stop", R"({\rtf1\pard\li720\tx1440 a\tab b\par})", "a", "tab", 48.0);
+    row("hanging indent has a stop at the indent",
+        R"({\rtf1\pard\li720\fi-360{\listtext 1.\tab}x\par})", "x", "tabs", 1.0);
+    row("hanging indent stop", R"({\rtf1\pard\li720\fi-360{\listtext 1.\tab}x\par})", "x", "tab",
+        24.0);
+    row("stop at the indent with a hanging indent is kept once",
+        R"({\rtf1\pard\li720\fi-360\tx720{\listtext 1.\tab}x\par})", "x", "tabs", 1.0);
+    row("no stops", R"({\rtf1\pard\li720 x\par})", "x", "tabs", 0.0);
 }
 
 void RtfReaderTest::paragraphFormat() {
@@ -370,6 +377,8 @@ void RtfReaderTest::paragraphFormat() {
         actual = format.headingLevel();
     } else if (property == "tab") {
         actual = format.tabPositions().value(0).position;
+    } else if (property == "tabs") {
+        actual = format.tabPositions().size();
     }
     QCOMPARE(actual, expected);
 }

@@ -109,12 +109,19 @@ QTextBlockFormat DocumentBuilder::BlockFormat(const ParaProps& para) {
     if (para.pageBreakBefore) {
         block.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     }
-    // Tab stops count from the page margin, Qt's from the paragraph's left edge.
+    // RTF tab stops count from the page margin, Qt's from the start of the line, which for the
+    // first line is the left indent plus the first-line indent. A hanging indent has a stop at
+    // the left indent, where the tab after a list label leads.
+    const int lineStart = para.leftIndent + para.firstIndent;
     QList<QTextOption::Tab> tabs;
+    if (para.firstIndent < 0) {
+        tabs.append(QTextOption::Tab(Pixels(-para.firstIndent), QTextOption::LeftTab));
+    }
     for (int i = 0; i < para.tabCount; ++i) {
-        const double at = Pixels(para.tabs[static_cast<std::size_t>(i)] - para.leftIndent);
-        if (at > 0) {
-            tabs.append(QTextOption::Tab(at, QTextOption::LeftTab));
+        const int at = para.tabs[static_cast<std::size_t>(i)];
+        const bool duplicate = para.firstIndent < 0 && at == para.leftIndent;
+        if (at > lineStart && !duplicate) {
+            tabs.append(QTextOption::Tab(Pixels(at - lineStart), QTextOption::LeftTab));
         }
     }
     if (!tabs.isEmpty()) {
