@@ -158,8 +158,9 @@ bool FtpSession::Open() {
         curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
     }
     const QString host = s.host.contains(QChar(u':')) ? u'[' + s.host + u']' : s.host;
-    s.baseUrl = "ftp://" + host.toStdString() + ':' + std::to_string(s.port);
-    s.folderPath = "/";
+    s.baseUrl =
+        (QStringLiteral("ftp://") + host + QChar(u':') + QString::number(s.port)).toStdString();
+    s.folderPath.assign(1, '/');
     return Perform(FolderUrl(), true);
 }
 
