@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "ui/about_box.h"
+#include "ui/game_window.h"
+#include "ui/info_window.h"
 #include "ui/main_window.h"
 #include "ui/platform/app_paths.h"
 #include "ui/platform/events.h"
@@ -35,6 +37,8 @@ void RegisterProgramWindows() {
     registry.Register(kAboutBoxName, [&registry] {
         return new AboutBox(ProgramSettings::Load().authorLine, registry.Find(kMainWindowName));
     });
+    RegisterGameWindows();
+    RegisterInfoWindows();
 }
 
 MainWindow* RunStartSequence(std::chrono::milliseconds titlePause) {
