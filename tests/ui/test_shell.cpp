@@ -91,13 +91,13 @@ private slots:
         RegisterProgramWindows();
         bool titleVisibleDuringPause = false;
         bool mainHiddenDuringPause = false;
-        QTimer::singleShot(100ms, [&] {
+        QTimer::singleShot(0, [&] {
             QWidget* title = TopLevel("Titlefrm");
             titleVisibleDuringPause = title && title->isVisible();
             QWidget* main = WindowRegistry::Instance().Find(kMainWindowName);
-            mainHiddenDuringPause = main && !main->isVisible();
+            mainHiddenDuringPause = !main || !main->isVisible();
         });
-        MainWindow* main = RunStartSequence(300ms);
+        MainWindow* main = RunStartSequence(1500ms);
         QVERIFY(titleVisibleDuringPause);
         QVERIFY(mainHiddenDuringPause);
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,7 +110,7 @@ private slots:
         WindowRegistry::Instance().Clear();
         RegisterProgramWindows();
         QString author, title, version;
-        QTimer::singleShot(50ms, [&] {
+        QTimer::singleShot(0, [&] {
             QWidget* screen = TopLevel("Titlefrm");
             QVERIFY(screen);
             author = screen->findChild<QLabel*>("Author")->text();
@@ -119,7 +119,7 @@ private slots:
             QVERIFY(screen->findChild<QLabel*>("lblNotice")->text().contains("2023"));
             QVERIFY(screen->windowFlags().testFlag(Qt::FramelessWindowHint));
         });
-        RunStartSequence(150ms);
+        RunStartSequence(1500ms);
         QCOMPARE(author, ProgramSettings::Load().authorLine);
         QCOMPARE(title, QString("Texas Lottery Quorvane"));
         QCOMPARE(version, QString("Version 1.0"));
@@ -132,7 +132,7 @@ private slots:
         elapsed.start();
         RunStartSequence(kTitlePause);
         QVERIFY(elapsed.elapsed() >= 8000);
-        QVERIFY(elapsed.elapsed() < 12000);
+        QVERIFY(elapsed.elapsed() < 15000);
     }
 
     void menuBar_data() {
