@@ -103,6 +103,21 @@ void SortNumbers(Number* values, std::size_t n) {
     }
 }
 
+// The decimal texts of 0 to 99, for writing numbers without branching on their length.
+struct SmallText {
+    std::array<char, 2> text;
+    std::size_t length;
+};
+constexpr std::array<SmallText, 100> kSmallTexts = [] {
+    std::array<SmallText, 100> texts{};
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        const auto tens = static_cast<char>('0' + n / 10);
+        const auto units = static_cast<char>('0' + n % 10);
+        texts[n] = n < 10 ? SmallText{{units, '\0'}, 1} : SmallText{{tens, units}, 2};
+    }
+    return texts;
+}();
+
 // A bet of plain whole numbers: digits only, at most nine per number, shorter than kCount
 // characters. Such bets, nearly all in practice, are read, sorted and written as integers;
 // reading them the general way gives the same numbers. Reading and writing avoid branches on
@@ -117,24 +132,24 @@ public:
         }
         std::uint32_t value = 0;  // wraps harmlessly on bets that are then refused
         std::uint32_t digits = 0;
-        std::uint32_t mostDigits = 0;
-        bool valid = true;
+        std::uint32_t bad = 0;
         std::size_t count = 0;  // at most bet.size() - 1 separators, so count < kCount
         for (char c : bet) {
-            const std::uint32_t digit =
-                static_cast<std::uint32_t>(static_cast<unsigned char>(c)) - '0';
-            const bool separator = c == kSeparator;
-            valid &= digit <= 9 || (separator && digits > 0);
-            const std::uint32_t next = value * 10 + digit;
-            numbers_[count] = separator ? value : next;
-            value = separator ? 0 : next;
-            digits = separator ? 0 : digits + 1;
-            mostDigits = std::max(mostDigits, digits);
-            count += separator ? 1 : 0;
+            const std::uint32_t digit = static_cast<unsigned char>(c) - std::uint32_t{'0'};
+            const std::uint32_t separator = static_cast<std::uint32_t>(c == kSeparator);
+            // A separator ends a piece, which must hold a digit; anything else must be a digit.
+            bad |= static_cast<std::uint32_t>(digit > 9) ^ separator;
+            bad |= separator & static_cast<std::uint32_t>(digits == 0);
+            const std::uint32_t inPiece = separator - 1;  // all ones unless c is a separator
+            numbers_[count] = value;
+            value = (value * 10 + digit) & inPiece;
+            digits = (digits + 1) & inPiece;
+            bad |= static_cast<std::uint32_t>(digits > 9);
+            count += separator;
         }
         numbers_[count] = value;
         count_ = count + 1;
-        return valid && digits > 0 && mostDigits <= 9;
+        return bad == 0 && digits > 0;
     }
 
     // Distinct numbers below 64 - the bets that pick filling makes - are put in order through a
@@ -169,11 +184,11 @@ public:
                 *out++ = kSeparator;
             }
             const std::uint32_t n = numbers_[i];
-            if (n < 100) {
-                const bool twoDigits = n >= 10;
-                out[0] = static_cast<char>('0' + (twoDigits ? n / 10 : n));
-                out[1] = static_cast<char>('0' + n % 10);
-                out += twoDigits ? 2 : 1;
+            if (n < kSmallTexts.size()) {
+                const SmallText& small = kSmallTexts[n];
+                out[0] = small.text[0];
+                out[1] = small.text[1];
+                out += small.length;
             } else {
                 out = std::to_chars(out, text.data() + text.size(), n).ptr;
             }
@@ -290,14 +305,13 @@ void OrderByKeys(BetList& bets, const std::vector<double>& keys, std::size_t wid
         // packed[i]: the key and index of the bet now at place i; exchanges without branches.
         for (std::size_t i = 0; i + 1 < count; ++i) {
             std::uint64_t held = packed[i];
-            std::uint64_t heldKey = held >> kIndexBits;
             for (std::size_t j = i + 1; j < count; ++j) {
                 const std::uint64_t other = packed[j];
-                const std::uint64_t otherKey = other >> kIndexBits;
-                const bool exchange = heldKey > otherKey;
-                packed[j] = exchange ? held : other;
-                held = exchange ? other : held;
-                heldKey = exchange ? otherKey : heldKey;
+                const auto exchange =
+                    static_cast<std::uint64_t>((held >> kIndexBits) > (other >> kIndexBits));
+                const std::uint64_t difference = (held ^ other) & (0 - exchange);
+                packed[j] = other ^ difference;
+                held ^= difference;
             }
             packed[i] = held;
         }

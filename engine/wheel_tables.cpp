@@ -190,6 +190,8 @@ static_assert(SlotsInRange(kCash5Cells, 18) && SlotsInRange(kLottoTexasCells, 18
 static_assert(SlotsInRange(kAllOrNothingCells, 15));
 static_assert(kMaxSlots >= 18, "every slot a table names has a text");
 
+constexpr std::size_t kMaxRowLength = 12;
+
 // In WheelId order.
 constexpr std::array<WheelTable, 5> kTables{{
     {kPick3Cells, 10, 3},
@@ -198,6 +200,16 @@ constexpr std::array<WheelTable, 5> kTables{{
     {kLottoTexasCells, 42, 6},
     {kAllOrNothingCells, 43, 12},
 }};
+
+constexpr bool RowsFitTheBuildBuffer() {
+    for (const WheelTable& table : kTables) {
+        if (table.rowLength > static_cast<int>(kMaxRowLength)) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(RowsFitTheBuildBuffer());
 
 }  // namespace
 
@@ -208,31 +220,48 @@ const WheelTable& WheelTableOf(WheelId id) {
 
 BetList BuildBets(GameKind kind, const PickSlots& picks) {
     const WheelTable& table = WheelTableOf(kind);
-    // Slot k's text at texts[k]; slots the list does not hold are empty.
-    std::array<std::string_view, kMaxSlots + 1> texts{};
+    // Slot k's text at texts[k]; slots the list does not hold are empty. When every text has at
+    // most two characters (all that pick filling writes), each is copied as two bytes without
+    // branching on its length.
+    struct SlotText {
+        std::string_view text;
+        std::array<char, 2> head;
+    };
+    std::array<SlotText, kMaxSlots + 1> texts{};
+    bool allShort = true;
     for (std::size_t k = 1; k < texts.size() && k <= picks.size(); ++k) {
-        texts[k] = picks[k - 1];
+        const std::string_view text = picks[k - 1];
+        texts[k] = {text, {text.size() > 0 ? text[0] : '\0', text.size() > 1 ? text[1] : '\0'}};
+        allShort = allShort && text.size() <= 2;
     }
-    auto slotText = [&texts](std::uint8_t slot) { return texts[slot]; };
     BetList bets(static_cast<std::size_t>(table.rowCount));
+    std::string joined;
     for (int bet = 1; bet <= table.rowCount; ++bet) {
         const auto row = table.Row(bet);
-        std::size_t length = row.size() - 1;
-        for (std::uint8_t slot : row) {
-            length += slotText(slot).size();
-        }
         std::string& text = bets[static_cast<std::size_t>(bet - 1)];
-        text.reserve(length + 1);  // room for a two-line layout's CR LF
-        text.resize(length);
-        char* out = text.data();
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0) {
+        if (allShort) {
+            std::array<char, 3 * kMaxRowLength> buffer;
+            char* out = buffer.data();
+            for (std::uint8_t slot : row) {
+                out[0] = texts[slot].head[0];
+                out[1] = texts[slot].head[1];
+                out += texts[slot].text.size();
                 *out++ = '-';
             }
-            for (char c : slotText(row[i])) {
-                *out++ = c;
-            }
+            const auto length = static_cast<std::size_t>(out - buffer.data()) - 1;
+            text.reserve(length + 1);  // room for a two-line layout's CR LF
+            text.assign(buffer.data(), length);
+            continue;
         }
+        joined.clear();
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) {
+                joined += '-';
+            }
+            joined += texts[row[i]].text;
+        }
+        text.reserve(joined.size() + 1);
+        text.assign(joined);
     }
     return bets;
 }
