@@ -244,6 +244,22 @@ private slots:
         QCOMPARE(Text(bets[1]), QByteArray("1-2"));
     }
 
+    void shortListsAreFine_data() { test::AddGameRows(); }
+    void shortListsAreFine() {
+        QFETCH(GameKind, kind);
+        BetList none;
+        NormaliseBets(kind, none);
+        QVERIFY(none.empty());
+        BetList one{"12-3-1-2-5-4-11-10-9-8-7-6"};
+        NormaliseBets(kind, one);
+        QCOMPARE(one.size(), std::size_t{1});
+        if (!Game(kind).orderingSteps.empty()) {
+            QCOMPARE(Text(one[0]), Game(kind).twoLineBets
+                                       ? QByteArray("1-2-3-4-5-6\r\n7-8-9-10-11-12")
+                                       : QByteArray("1-2-3-4-5-6-7-8-9-10-11-12"));
+        }
+    }
+
     void digitGamesStayAsBuilt_data() {
         test::AddGameRows([](const GameSpec& game) { return game.orderingSteps.empty(); });
     }
