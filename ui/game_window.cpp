@@ -241,7 +241,7 @@ void GameWindow::LetMePick() {
         for (;;) {
             const std::optional<int> row = wait.NextSelectedRow();
             if (!row || !alive) {
-                return;  // the program is ending
+                return;  // the program is ending, or the window is gone
             }
             PickSlots picks = ReadSlots();
             const bool finished = TakeChosenNumber(run, picks, list_->item(*row)->text().toInt());

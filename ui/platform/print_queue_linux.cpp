@@ -1,9 +1,9 @@
+#include "ui/platform/print_queue.h"
+
 #include <cups/cups.h>
 
 #include <QPrinterInfo>
 #include <cstring>
-
-#include "ui/platform/print_queue.h"
 
 namespace quorvane::ui {
 

@@ -1,6 +1,6 @@
-#include <QPrinterInfo>
-
 #include "ui/platform/print_queue.h"
+
+#include <QPrinterInfo>
 
 namespace quorvane::ui {
 
