@@ -134,6 +134,7 @@ private slots:
     void paragraphFormat();
     void table();
     void rowsWithDifferentCellCounts();
+    void manySmallTablesKeepTheirText();
     void pictures_data();
     void pictures();
     void malformed_data();
@@ -428,6 +429,26 @@ void RtfReaderTest::rowsWithDifferentCellCounts() {
     QCOMPARE(tables[1]->rows(), 2);
     QCOMPARE(tables[1]->columns(), 2);
     QCOMPARE(NormalisedLines(document.toPlainText()), QStringList({"a", "b", "c", "d", "e"}));
+}
+
+void RtfReaderTest::manySmallTablesKeepTheirText() {
+    // Every table makes the next one slower to insert, so past a few hundred tables the rows
+    // are shown as paragraphs; no cell's text is lost.
+    QByteArray rtf = "{\\rtf1 ";
+    QStringList expected;
+    for (int i = 0; i < 1000; ++i) {
+        rtf += QStringLiteral("\\trowd\\cellx100\\intbl c%1\\cell\\row\\pard p%1\\par ")
+                   .arg(i)
+                   .toLatin1();
+        expected << QStringLiteral("c%1").arg(i) << QStringLiteral("p%1").arg(i);
+    }
+    rtf += "}";
+    QTextDocument document;
+    QCOMPARE(ReadRtf(rtf, document), RtfError::None);
+    const qsizetype tables = Tables(document).size();
+    QVERIFY(tables >= 100);
+    QVERIFY(tables < 1000);
+    QCOMPARE(NormalisedLines(document.toPlainText()), expected);
 }
 
 void RtfReaderTest::pictures_data() {

@@ -11,6 +11,9 @@ namespace {
 constexpr double kTwipsPerPixel = 15.0;
 constexpr int kMaxHalfPoints = 3276;  // 1638 points, the largest size writers offer
 const QColor kLinkColour{0, 0, 255};
+// Each table the document holds makes inserting the next one slower; real documents have a few.
+// Beyond this many, rows are shown as plain paragraphs, one per cell paragraph.
+constexpr int kMaxTables = 200;
 
 double Pixels(int twips) {
     return twips / kTwipsPerPixel;
@@ -36,7 +39,15 @@ QString Clean(QStringView text) {
 }  // namespace
 
 DocumentBuilder::DocumentBuilder(QTextDocument& document, const Tables& tables)
-    : document_(document), tables_(tables), cursor_(&document) {}
+    : document_(document), tables_(tables), cursor_(&document) {
+    // One edit block for the whole document: without it every insertion lays out its block
+    // again to place the cursor, which makes long paragraphs quadratic.
+    cursor_.beginEditBlock();
+}
+
+DocumentBuilder::~DocumentBuilder() {
+    cursor_.endEditBlock();
+}
 
 QTextCharFormat DocumentBuilder::CharFormat(const CharProps& props) const {
     QTextCharFormat format;
@@ -226,7 +237,13 @@ void DocumentBuilder::FlushTable() {
         while (last < table_.size() && table_[last].cells.size() == table_[first].cells.size()) {
             ++last;
         }
-        InsertTable(std::span<Row>(table_).subspan(first, last - first));
+        const auto rows = std::span<Row>(table_).subspan(first, last - first);
+        if (tableCount_ < kMaxTables) {
+            ++tableCount_;
+            InsertTable(rows);
+        } else {
+            InsertRowsAsParagraphs(rows);
+        }
         first = last;
     }
     table_.clear();
@@ -265,6 +282,17 @@ void DocumentBuilder::InsertTable(std::span<Row> rows) {
     }
     cursor_.movePosition(QTextCursor::End);
     bodyBlockEmpty_ = true;
+}
+
+void DocumentBuilder::InsertRowsAsParagraphs(std::span<Row> rows) {
+    for (const Row& row : rows) {
+        for (const auto& cell : row.cells) {
+            for (const Paragraph& paragraph : cell) {
+                InsertParagraph(cursor_, paragraph, bodyBlockEmpty_);
+                bodyBlockEmpty_ = false;
+            }
+        }
+    }
 }
 
 void DocumentBuilder::InsertParagraph(QTextCursor& cursor, const Paragraph& paragraph,

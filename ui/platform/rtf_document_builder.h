@@ -74,6 +74,9 @@ struct Tables {
 class DocumentBuilder {
 public:
     DocumentBuilder(QTextDocument& document, const Tables& tables);
+    ~DocumentBuilder();
+    DocumentBuilder(const DocumentBuilder&) = delete;
+    DocumentBuilder& operator=(const DocumentBuilder&) = delete;
 
     void AddText(QStringView text, const CharProps& props);
     void AddImage(const QImage& image, QSizeF displaySize, const CharProps& props);
@@ -107,6 +110,7 @@ private:
     Paragraph TakeParagraph(const ParaProps& para, const CharProps& props);
     void FlushTable();
     void InsertTable(std::span<Row> rows);
+    void InsertRowsAsParagraphs(std::span<Row> rows);
     void InsertParagraph(QTextCursor& cursor, const Paragraph& paragraph, bool reuseBlock);
 
     QTextDocument& document_;
@@ -119,6 +123,7 @@ private:
     Row row_;
     std::vector<Row> table_;
     int imageCount_ = 0;
+    int tableCount_ = 0;
 };
 
 }  // namespace quorvane::ui::rtf

@@ -434,6 +434,7 @@ private:
     bool ConsumeSkip();
     void TextByte(unsigned char byte, bool escaped);
     void EmitText(QStringView text);
+    void FlushText();
     void EmitChar(char32_t code);
     const rtf::Font* CurrentFont() const;
     void CommitFont();
@@ -448,7 +449,8 @@ private:
     rtf::DocumentBuilder builder_;
     std::vector<State> stack_;
     State state_;
-    int skip_ = 0;  // fallback characters still to skip after \u
+    int skip_ = 0;         // fallback characters still to skip after \u
+    QString pendingText_;  // body text in the current formatting, not yet given to the builder
     bool pageBreakPending_ = false;
     std::vector<Field> fields_;
     Picture picture_;
@@ -474,6 +476,7 @@ RtfError Parser::Parse() {
         const char c = data_[pos_++];
         switch (c) {
             case '{':
+                FlushText();
                 if (static_cast<int>(stack_.size()) >= kMaxRtfGroupDepth) {
                     return RtfError::TooDeep;
                 }
@@ -482,6 +485,7 @@ RtfError Parser::Parse() {
                 skip_ = 0;
                 break;
             case '}':
+                FlushText();
                 if (stack_.size() == 1) {
                     builder_.Finish(TakeParagraphProps(), state_.chars);
                     return RtfError::None;
@@ -524,9 +528,14 @@ void Parser::ReadControl() {
         return;
     }
     if (!IsLetter(Peek())) {
-        ControlSymbol(data_[pos_++]);
+        const char symbol = data_[pos_++];
+        if (symbol == '*' || symbol == '\r' || symbol == '\n') {
+            FlushText();
+        }
+        ControlSymbol(symbol);  // otherwise an escaped character: more text of the run
         return;
     }
+    FlushText();
     const qsizetype start = pos_;
     while (!AtEnd() && IsLetter(Peek())) {
         ++pos_;
@@ -688,7 +697,7 @@ void Parser::TextByte(unsigned char byte, bool escaped) {
 void Parser::EmitText(QStringView text) {
     switch (state_.dest) {
         case Dest::Body:
-            builder_.AddText(text, state_.chars);
+            pendingText_ += text;
             break;
         case Dest::FieldInstruction:
             if (state_.field >= 0) {
@@ -705,6 +714,15 @@ void Parser::EmitText(QStringView text) {
             break;
         default:
             break;
+    }
+}
+
+// Text is handed over in runs: before anything that can change the formatting or end a
+// paragraph (a group boundary or a control word), the text gathered so far goes out.
+void Parser::FlushText() {
+    if (!pendingText_.isEmpty()) {
+        builder_.AddText(pendingText_, state_.chars);
+        pendingText_.clear();
     }
 }
 
