@@ -196,7 +196,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->objectName(), window);
         QCOMPARE(w->windowTitle(), caption);
-        QVERIFY(!w->windowIcon().isNull());
+        QVERIFY(!w->windowIcon().pixmap(32).isNull());  // the program icon from the resources
         QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 255, 255));
         QVERIFY(w->autoFillBackground());
 
