@@ -16,6 +16,8 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Broken pictures are expected here; the image decoders' warnings would flood the log.
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return new QGuiApplication(argc, argv);
     }();
     (void)app;
