@@ -16,7 +16,8 @@ void EnsureApplication() {
     static char* argv[] = {name, nullptr};
     static QGuiApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        // Broken pictures are expected here; the image decoders' warnings would flood the log.
+        // Broken pictures are expected here: keep the toolkit's warnings about them out of the log
+        // (libpng still prints its own errors).
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
         return new QGuiApplication(argc, argv);
     }();
