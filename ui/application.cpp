@@ -17,18 +17,6 @@
 #include "ui/title_screen.h"
 
 namespace quorvane::ui {
-namespace {
-
-StartState& MutableStartState() {
-    static StartState state;
-    return state;
-}
-
-}  // namespace
-
-const StartState& CurrentStartState() {
-    return MutableStartState();
-}
 
 void RegisterProgramWindows() {
     WindowRegistry& registry = WindowRegistry::Instance();
@@ -42,9 +30,7 @@ void RegisterProgramWindows() {
 }
 
 MainWindow* RunStartSequence(std::chrono::milliseconds titlePause) {
-    StartState& state = MutableStartState();
-    state.currentUserName = GetCurrentUserName();
-    state.dataFolder = DataFolder();
+    DataFolder();  // fixed from here on for the life of the process
     const ProgramSettings settings = ProgramSettings::Load();
 
     WindowRegistry& registry = WindowRegistry::Instance();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <chrono>
 
 class QApplication;
@@ -12,22 +11,14 @@ class MainWindow;
 // How long the title screen stays up at start.
 inline constexpr std::chrono::seconds kTitlePause{8};
 
-// Values fixed at start for the life of the process.
-struct StartState {
-    QString currentUserName;
-    QString dataFolder;
-};
-
 // Registers every window of the program with the window registry.
 void RegisterProgramWindows();
 
-// The start sequence: fixes the user name and data folder, loads the settings, shows the title
+// The start sequence: fixes the data folder, loads the settings, shows the title
 // screen for `titlePause` while events keep being processed, removes it and shows the main window.
 MainWindow* RunStartSequence(std::chrono::milliseconds titlePause);
 
 // The whole program: registration, start sequence, event loop.
 int RunProgram(QApplication& app);
-
-const StartState& CurrentStartState();
 
 }  // namespace quorvane::ui
