@@ -16,6 +16,21 @@ struct StoreWorker::Thread {
     QObject context;
     // Made and destroyed on `thread`, the only thread that touches the connection.
     std::unique_ptr<Database> database;
+    QString folder;
+    int busyTimeoutMs = 0;
+
+    // Runs on `thread`. A database that could not be used (locked, read-only, in a full
+    // folder) is opened afresh for each job, so that it is used once that is over.
+    void RunJob(const Job& job) {
+        if (database == nullptr) {
+            return;
+        }
+        if (!database->IsOpen()) {
+            database.reset();  // one connection at a time: the old one goes before the retry
+            database = std::make_unique<Database>(folder, busyTimeoutMs);
+        }
+        job(*database);
+    }
 };
 
 namespace {
@@ -47,6 +62,8 @@ std::shared_ptr<StoreWorker> StoreWorker::For(const QString& folder, int busyTim
 
 StoreWorker::StoreWorker(const QString& folder, int busyTimeoutMs)
     : folder_(folder), thread_(std::make_unique<Thread>()) {
+    thread_->folder = folder;
+    thread_->busyTimeoutMs = busyTimeoutMs;
     thread_->thread.setObjectName(QStringLiteral("quorvane-store"));
     thread_->context.moveToThread(&thread_->thread);
     thread_->thread.start();
@@ -76,25 +93,14 @@ StoreWorker::~StoreWorker() {
 void StoreWorker::Post(Job job) {
     Thread* thread = thread_.get();
     QMetaObject::invokeMethod(
-        &thread_->context,
-        [thread, job = std::move(job)] {
-            if (thread->database != nullptr) {
-                job(*thread->database);
-            }
-        },
+        &thread_->context, [thread, job = std::move(job)] { thread->RunJob(job); },
         Qt::QueuedConnection);
 }
 
 void StoreWorker::Run(const Job& job) {
     Thread* thread = thread_.get();
     QMetaObject::invokeMethod(
-        &thread_->context,
-        [thread, &job] {
-            if (thread->database != nullptr) {
-                job(*thread->database);
-            }
-        },
-        Qt::BlockingQueuedConnection);
+        &thread_->context, [thread, &job] { thread->RunJob(job); }, Qt::BlockingQueuedConnection);
 }
 
 }  // namespace quorvane

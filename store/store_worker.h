@@ -26,7 +26,8 @@ public:
     StoreWorker& operator=(const StoreWorker&) = delete;
 
     // Queues `job` behind the jobs queued before it and returns at once; the job runs on the
-    // worker's thread with the open (or unusable, see Database::IsOpen) database.
+    // worker's thread with the open (or unusable, see Database::IsOpen) database. A database
+    // that was unusable for the job before is opened afresh first.
     void Post(Job job);
 
     // Runs `job` as Post does and returns once it has run. Never call it from a job.

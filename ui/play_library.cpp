@@ -1,7 +1,12 @@
 #include "ui/play_library.h"
 
+#include <QApplication>
+
 #include "platform/app_paths.h"
+#include "store/database.h"
+#include "store/draw_import.h"
 #include "store/draw_store.h"
+#include "ui/store_wait.h"
 
 namespace quorvane::ui {
 
@@ -18,31 +23,35 @@ void PlayLibrary::CloseProgramLibrary() {
     Program().Close();
 }
 
-QString PlayLibrary::Open() {
-    if (database_ && database_->IsOpen()) {
-        return {};
-    }
-    store_.reset();
-    database_.reset();  // one connection at a time: the old one goes before the retry
-    database_ = std::make_unique<Database>(folder_.isEmpty() ? DataFolder() : folder_);
-    if (!database_->IsOpen()) {
-        return database_->Problem();
-    }
-    store_ = std::make_unique<PlayStore>(*database_);
-    return {};
+void PlayLibrary::Close() {
+    worker_.reset();
 }
 
-void PlayLibrary::Close() {
-    store_.reset();
-    database_.reset();
+bool PlayLibrary::Use(const std::function<void(Database&)>& use, QString& problem) {
+    if (!worker_) {
+        worker_ = StoreWorker::For(folder_.isEmpty() ? DataFolder() : folder_);
+    }
+    bool usable = false;
+    QString why;
+    WaitForStore(*worker_, QApplication::activeWindow(), [&](Database& database) {
+        usable = database.IsOpen();
+        if (usable) {
+            use(database);
+        } else {
+            why = database.Problem();
+        }
+    });
+    if (!usable) {
+        problem = why;
+    }
+    return usable;
 }
 
 std::optional<std::int64_t> PlayLibrary::Add(const SavedPlay& play, QString& problem) {
-    problem = Open();
-    if (!problem.isEmpty()) {
+    std::optional<std::int64_t> id;
+    if (!Use([&](Database& database) { id = PlayStore(database).Add(play, problem); }, problem)) {
         return std::nullopt;
     }
-    const auto id = store_->Add(play, problem);
     if (id) {
         emit changed();
     }
@@ -50,40 +59,50 @@ std::optional<std::int64_t> PlayLibrary::Add(const SavedPlay& play, QString& pro
 }
 
 std::optional<std::vector<PlaySummary>> PlayLibrary::List(QString& problem) {
-    problem = Open();
-    if (!problem.isEmpty()) {
-        return std::nullopt;
-    }
-    return store_->List(problem);
+    std::optional<std::vector<PlaySummary>> plays;
+    Use([&](Database& database) { plays = PlayStore(database).List(problem); }, problem);
+    return plays;
 }
 
 std::optional<SavedPlay> PlayLibrary::Find(std::int64_t id, QString& problem) {
-    problem = Open();
-    if (!problem.isEmpty()) {
-        return std::nullopt;
-    }
-    return store_->Find(id, problem);
+    std::optional<SavedPlay> play;
+    Use([&](Database& database) { play = PlayStore(database).Find(id, problem); }, problem);
+    return play;
 }
 
 bool PlayLibrary::Remove(std::int64_t id, QString& problem) {
-    problem = Open();
-    if (!problem.isEmpty()) {
-        return false;
-    }
-    const bool removed = store_->Remove(id, problem);
+    bool removed = false;
+    Use([&](Database& database) { removed = PlayStore(database).Remove(id, problem); }, problem);
     if (removed) {
         emit changed();
     }
     return removed;
 }
 
-std::optional<std::vector<ResultsDraw>> PlayLibrary::Draws(GameKind game, Date from, Date to,
+std::optional<PlayLibrary::StoredDraws> PlayLibrary::Draws(GameKind game, Date from, Date to,
                                                            QString& problem) {
-    problem = Open();
-    if (!problem.isEmpty()) {
-        return std::nullopt;
-    }
-    return DrawStore(*database_).Draws(game, problem, from, to);
+    std::optional<StoredDraws> stored;
+    Use(
+        [&](Database& database) {
+            auto draws = DrawStore(database).Draws(game, problem, from, to);
+            if (!draws) {
+                return;
+            }
+            auto replacements = ReplacedDraws(database, game, problem);
+            if (!replacements) {
+                return;
+            }
+            stored.emplace();
+            stored->draws = std::move(*draws);
+            for (ChangedDraw& replacement : *replacements) {
+                const Date date = replacement.stored.date;
+                if (date >= from && date <= to) {
+                    stored->replaced.push_back(std::move(replacement.stored));
+                }
+            }
+        },
+        problem);
+    return stored;
 }
 
 }  // namespace quorvane::ui

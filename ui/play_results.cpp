@@ -77,21 +77,24 @@ PlayOutcome WorkOutPlay(PlayLibrary& library, const SavedPlay& play, TexasTime n
     const std::vector<ScheduledDraw> scheduled =
         TicketDraws(play.game, ticket.firstDraw, ticket.time, ticket.draws);
     const Date last = scheduled.empty() ? ticket.firstDraw : scheduled.back().date;
-    std::optional<std::vector<ResultsDraw>> draws =
+    const std::optional<PlayLibrary::StoredDraws> stored =
         library.Draws(play.game, ticket.firstDraw, last, outcome.problem);
-    if (!draws) {
+    if (!stored) {
         return outcome;
     }
     outcome.problem.clear();
-    // Which stored draws replaced an earlier version is not recorded by this history: none is
-    // marked changed.
-    const StoredDrawLookup lookup = [&draws](Date date, DrawTime time,
-                                             bool& changed) -> const ResultsDraw* {
-        changed = false;
-        const auto found = std::find_if(draws->begin(), draws->end(), [&](const ResultsDraw& d) {
-            return d.date == date && d.time == time;
-        });
-        return found == draws->end() ? nullptr : &*found;
+    const auto sameDraw = [](Date date, DrawTime time) {
+        return [date, time](const ResultsDraw& draw) {
+            return draw.date == date && draw.time == time;
+        };
+    };
+    const StoredDrawLookup lookup = [&stored, &sameDraw](Date date, DrawTime time,
+                                                         bool& changed) -> const ResultsDraw* {
+        changed =
+            std::any_of(stored->replaced.begin(), stored->replaced.end(), sameDraw(date, time));
+        const auto found =
+            std::find_if(stored->draws.begin(), stored->draws.end(), sameDraw(date, time));
+        return found == stored->draws.end() ? nullptr : &*found;
     };
     const PreparedPlay prepared(play.game, play.bets, play.extraBall);
     outcome.draws = CheckTicket(prepared, ticket, lookup, now);

@@ -15,6 +15,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -446,6 +448,48 @@ private slots:
         QVERIFY(viewer->close());
         QCOMPARE(PlayLibrary::Program().Find(*id, problem), saved);
         QCOMPARE(ToBetList(BetTexts(window, kind)), saved->bets);
+    }
+
+    // Another program holds the database while My Plays opens: the list is read on the
+    // store's worker, the windows keep handling events (here: the timer that lets the lock
+    // go), and the play is listed once the lock is over.
+    void lockedDatabaseKeepsWindowsResponsive() {
+        const auto id = SaveQuickPick(GameKind::Cash5);
+        QVERIFY(id);
+        PlayLibrary::CloseProgramLibrary();  // the next use opens the file afresh, as at start
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "other");
+            other.setDatabaseName(data_->filePath(QLatin1String(Database::kFileName)));
+            QVERIFY(other.open());
+            QSqlQuery query(other);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+            QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+            QVERIFY(query.exec(QStringLiteral("DELETE FROM draws")));
+            QElapsedTimer clock;
+            qint64 last = 0;
+            qint64 longestGap = 0;
+            QTimer tick;
+            tick.setInterval(10);
+            connect(&tick, &QTimer::timeout, this, [&] {
+                longestGap = std::max(longestGap, clock.elapsed() - last);
+                last = clock.elapsed();
+            });
+            QTimer::singleShot(800, this, [&] {
+                query.exec(QStringLiteral("ROLLBACK"));
+                query.finish();
+                other.close();  // an exclusive locking mode keeps the lock while open
+            });
+            clock.start();
+            tick.start();
+            MyPlaysWindow* plays = ShowMyPlays();
+            tick.stop();
+            QVERIFY2(clock.elapsed() >= 700, qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+            QVERIFY2(
+                plays->SelectPlay(*id),
+                qPrintable(plays->findChild<QLabel*>(QStringLiteral("lblPlaysStatus"))->text()));
+        }
+        QSqlDatabase::removeDatabase("other");
     }
 
     // Check on a play: its first bet's numbers as the draw win the top prize; a draw that

@@ -318,6 +318,46 @@ private slots:
         QVERIFY(shown && shown->isVisible());
     }
 
+    // A saved play's draw corrected by a later file, the change accepted: My Plays shows the
+    // result against the new draw and says that the draw changed; a play of another draw of
+    // the same game does not.
+    void changedDrawShowsNewResult() {
+        MessageBoxes::SetResponder([](const MessageRequest& request) {
+            return request.buttons == MessageButtons::YesNo ? MessageAnswer::Yes
+                                                            : MessageAnswer::Ok;
+        });
+        const std::int64_t drawn =
+            Save(Play(GameKind::LottoTexas, "3-14-22-1-2-7", QDate(2026, 12, 12)));
+        const std::int64_t other =
+            Save(Play(GameKind::LottoTexas, "3-14-22-1-2-7", QDate(2026, 12, 9)));
+        QVERIFY(drawn > 0 && other > 0);
+        const QString file = data_->filePath(QStringLiteral("lottotexas.csv"));
+        const auto importFile = [&](const QByteArray& rows) {
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(rows);
+            out.close();
+            HistoryWindow::SetOpenFileChooser([file] { return QStringList{file}; });
+            HistoryWindow history(data_->path());
+            history.ShowGame(GameKind::LottoTexas);
+            QTest::mouseClick(Child<QPushButton>(&history, "cmdImportFile"), Qt::LeftButton);
+        };
+        importFile(
+            "Lotto Texas,12,9,2026,3,14,22,35,41,50\n"
+            "Lotto Texas,12,12,2026,3,14,22,35,41,50\n");
+        auto* plays =
+            static_cast<MyPlaysWindow*>(WindowRegistry::Instance().Show(kMyPlaysWindowName));
+        QCOMPARE(ResultOf(plays, drawn), QStringLiteral("1 winning bet, $3; cost $1, net $2"));
+
+        importFile(
+            "Lotto Texas,12,9,2026,3,14,22,35,41,50\n"
+            "Lotto Texas,12,12,2026,30,31,32,33,34,35\n");
+        QCOMPARE(ResultOf(plays, drawn),
+                 QStringLiteral("0 winning bets, $0; cost $1, net -$1 (the draw of 2026-12-12 "
+                                "changed in a later import)"));
+        QCOMPARE(ResultOf(plays, other), QStringLiteral("1 winning bet, $3; cost $1, net $2"));
+    }
+
     // docs/my-plays-results.png and docs/plays-drawn-notice.png, under Xvfb.
     void screenshots() {
         const QString folder = qEnvironmentVariable("QUORVANE_SCREENSHOT_DIR");
