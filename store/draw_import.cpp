@@ -598,7 +598,7 @@ std::optional<std::vector<ChangedDraw>> ReplacedDraws(Database& database, GameKi
     return replaced;
 }
 
-std::optional<Date> LastDrawDate(Database& database, GameKind game) {
+std::optional<ScheduledDraw> LastStoredDraw(Database& database, GameKind game) {
     if (!database.IsOpen()) {
         return std::nullopt;
     }
@@ -606,16 +606,26 @@ std::optional<Date> LastDrawDate(Database& database, GameKind game) {
     if (handle == nullptr) {
         return std::nullopt;
     }
-    Statement select = Prepare(handle, "SELECT max(draw_date) FROM draws WHERE game = ?1");
+    Statement select = Prepare(handle,
+                               "SELECT draw_date, draw_time FROM draws WHERE game = ?1 AND"
+                               " draw_date = (SELECT max(draw_date) FROM draws WHERE game = ?1)");
     if (select == nullptr) {
         return std::nullopt;
     }
     BindText(select.get(), 1, GameCode(game).toStdString());
-    if (sqlite3_step(select.get()) != SQLITE_ROW ||
-        sqlite3_column_type(select.get(), 0) == SQLITE_NULL) {
-        return std::nullopt;
+    std::optional<ScheduledDraw> newest;
+    while (sqlite3_step(select.get()) == SQLITE_ROW) {
+        const std::optional<Date> date = ParseIsoDate(Column(select.get(), 0));
+        const std::optional<DrawTime> time = DrawTimeNamed(Column(select.get(), 1));
+        if (!date || !time) {
+            continue;
+        }
+        // The draw times of a day, in the order they are drawn.
+        if (!newest || static_cast<int>(newest->time) < static_cast<int>(*time)) {
+            newest = ScheduledDraw{*date, *time, 0};
+        }
     }
-    return ParseIsoDate(Column(select.get(), 0));
+    return newest;
 }
 
 }  // namespace quorvane

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw_schedule.h"
 #include "engine/results_file.h"
 #include "store/database.h"
 
@@ -102,8 +103,9 @@ QString DropWaiting(Database& database, GameKind game);
 std::optional<std::vector<ChangedDraw>> ReplacedDraws(Database& database, GameKind game,
                                                       QString& problem);
 
-// The date of `game`'s newest stored draw; nullopt when none is stored or the database cannot
-// be read.
-std::optional<Date> LastDrawDate(Database& database, GameKind game);
+// The date and draw time of `game`'s newest stored draw (the latest time of the newest date;
+// `minute` is 0: stored draws keep no minute); nullopt when none is stored or the database
+// cannot be read.
+std::optional<ScheduledDraw> LastStoredDraw(Database& database, GameKind game);
 
 }  // namespace quorvane

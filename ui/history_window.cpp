@@ -187,14 +187,6 @@ ShownBets BetsShownIn(GameKind game) {
     return shown;
 }
 
-bool HistoryOverdue(GameKind game, std::optional<Date> lastStored, TexasTime now) {
-    if (!lastStored) {
-        return true;
-    }
-    const std::optional<ScheduledDraw> latest = LatestDrawBefore(game, now);
-    return latest && latest->date > *lastStored;
-}
-
 void GetLatestResultsOfEveryGame() {
     auto* window =
         qobject_cast<HistoryWindow*>(WindowRegistry::Instance().Show(kHistoryWindowName));
@@ -786,7 +778,7 @@ QString HistoryWindow::UpdateOverdueGames() {
     std::vector<GameKind> overdue;
     WaitForDatabase([&](Database& database) {
         for (const GameKind game : kGameKinds) {
-            if (HistoryOverdue(game, LastDrawDate(database, game), now)) {
+            if (!HistoryUpToDate(game, LastStoredDraw(database, game), now)) {
                 overdue.push_back(game);
             }
         }

@@ -45,12 +45,6 @@ inline const QString kHistoryWindowName = QStringLiteral("frmDrawHistory");
 // data folder (DataFolder) when first shown.
 void RegisterHistoryWindow();
 
-// Whether `game`'s history is overdue for an update at `now` (Texas time), given the date of
-// its newest stored draw (none: overdue): the game's schedule had a draw on a later date before
-// `now`. Dates only, as stored: a game drawn several times a day counts as up to date while
-// its newest stored draw is of the day of the schedule's latest draw.
-bool HistoryOverdue(GameKind game, std::optional<Date> lastStored, TexasTime now);
-
 // The Actions menu's Get Latest Results: shows the Draw History window and brings every game
 // up to date there (HistoryWindow::GetLatestResults).
 void GetLatestResultsOfEveryGame();
@@ -102,7 +96,8 @@ public:
     // only `games` are updated. Returns the summary.
     QString GetLatestResults(bool ask = true, const std::vector<GameKind>& games = {});
     // GetLatestResults without questions for the games whose history is overdue (see
-    // HistoryOverdue); the summary, empty when none was overdue.
+    // HistoryUpToDate: their schedule had a draw after the newest stored one); the summary,
+    // empty when none was overdue.
     QString UpdateOverdueGames();
 
 protected:

@@ -233,6 +233,43 @@ private slots:
         QCOMPARE(replaced->back().file.line, 1);
     }
 
+    // The newest stored draw is the latest draw time of the newest date, and with it a history
+    // of a game drawn four times a day is overdue once the next draw of the same day is past.
+    void newestStoredDrawDecidesOverdue_data() {
+        QTest::addColumn<int>("rows");  // Pick3Rows: four a day from 2014-01-01, Morning first
+        QTest::newRow("none") << 0;
+        QTest::newRow("the first day's Morning") << 1;
+        QTest::newRow("the first day's Day") << 2;
+        QTest::newRow("the first day's Night") << 4;
+        QTest::newRow("the second day's Morning") << 5;
+    }
+    void newestStoredDrawDecidesOverdue() {
+        QFETCH(int, rows);
+        QTemporaryDir folder;
+        Database database(folder.path());
+        if (rows > 0) {
+            QVERIFY(ImportResults(database, GameKind::Pick3, Bytes(Pick3Rows(rows)), kToday, kCap)
+                        .done);
+        }
+        const std::optional<ScheduledDraw> newest = LastStoredDraw(database, GameKind::Pick3);
+        if (rows == 0) {
+            QVERIFY(!newest);
+            QVERIFY(!HistoryUpToDate(GameKind::Pick3, newest, {kToday, 0}));
+            return;
+        }
+        QVERIFY(newest);
+        const Date firstDay{std::chrono::year{2014}, std::chrono::month{1}, std::chrono::day{1}};
+        QCOMPARE(newest->date,
+                 Date{std::chrono::sys_days{firstDay} + std::chrono::days{(rows - 1) / 4}});
+        QCOMPARE(newest->time, kDrawTimesOfDay[std::size_t((rows - 1) % 4)]);
+        const auto drawn = ScheduledOn(GameKind::Pick3, newest->date, newest->time);
+        QVERIFY(drawn);
+        const auto next = NextDraw(GameKind::Pick3, {drawn->date, drawn->minute + 1});
+        QVERIFY(next);
+        QVERIFY(HistoryUpToDate(GameKind::Pick3, newest, next->When()));
+        QVERIFY(!HistoryUpToDate(GameKind::Pick3, newest, {next->date, next->minute + 1}));
+    }
+
     // A version 1 file (made by version 1's own statements) gains version 2's tables and keeps
     // its draws.
     void versionOneIsMigrated() {
