@@ -8,8 +8,50 @@
 #include <optional>
 #include <string>
 
-namespace quorvane::update {
+namespace quorvane::net {
 namespace {
+
+FtpFailure FailureOf(int result) {
+    switch (result) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_CONNECT:
+            return FtpFailure::CannotConnect;
+        case CURLE_LOGIN_DENIED:
+            return FtpFailure::LoginRefused;
+        case CURLE_REMOTE_ACCESS_DENIED:
+            return FtpFailure::FolderMissing;
+        case CURLE_REMOTE_FILE_NOT_FOUND:
+            return FtpFailure::FileMissing;
+        case CURLE_OPERATION_TIMEDOUT:
+            return FtpFailure::TimedOut;
+        case CURLE_USE_SSL_FAILED:
+            return FtpFailure::TlsUnavailable;
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_CERTPROBLEM:
+            return FtpFailure::TlsFailed;
+        case CURLE_FILESIZE_EXCEEDED:
+            return FtpFailure::TooLarge;
+        case CURLE_ABORTED_BY_CALLBACK:
+            return FtpFailure::Cancelled;
+        case CURLE_FTP_ACCEPT_FAILED:
+        case CURLE_FTP_CANT_GET_HOST:
+        case CURLE_FTP_WEIRD_PASV_REPLY:
+        case CURLE_FTP_WEIRD_227_FORMAT:
+            return FtpFailure::DataConnectionFailed;
+        case CURLE_PARTIAL_FILE:
+        case CURLE_RECV_ERROR:
+        case CURLE_SEND_ERROR:
+        case CURLE_GOT_NOTHING:
+        case CURLE_FTP_COULDNT_RETR_FILE:
+            return FtpFailure::TransferBroken;
+        case CURLE_WRITE_ERROR:
+            return FtpFailure::LocalWrite;
+        default:
+            return FtpFailure::Other;
+    }
+}
 
 constexpr long kBufferBytes = 256 * 1024;
 constexpr int kPollMilliseconds = 100;  // the longest wait before a cancel or deadline is seen
@@ -238,6 +280,10 @@ void FtpSession::Close() {
     }
 }
 
+FtpFailure FtpSession::LastFailure() const {
+    return lastResult_ == CURLE_OK ? FtpFailure::None : FailureOf(lastResult_);
+}
+
 QString FtpSession::LastErrorText() const {
     if (lastResult_ == CURLE_OK) {
         return {};
@@ -313,4 +359,4 @@ std::string FtpSession::FolderUrl() const {
     return state_->baseUrl + state_->folderPath;
 }
 
-}  // namespace quorvane::update
+}  // namespace quorvane::net

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace quorvane::update {
+namespace quorvane::net {
 
 // Bounded waits and transport security of one FTP connection.
 struct FtpLimits {
@@ -17,6 +17,24 @@ struct FtpLimits {
     int lowSpeedBytesPerSecond = 1;  // abort below this rate ...
     int lowSpeedSeconds = 30;        // ... sustained for this long; also the wait for a reply
     bool requireTls = false;         // explicit FTPS: tried always, required when set
+};
+
+// Why an operation failed, libcurl's result code in the program's terms.
+enum class FtpFailure {
+    None,
+    CannotConnect,
+    LoginRefused,
+    FolderMissing,
+    FileMissing,
+    TimedOut,
+    DataConnectionFailed,  // logged in, but the connection for the transfer failed
+    TlsUnavailable,
+    TlsFailed,
+    TooLarge,
+    Cancelled,
+    TransferBroken,
+    LocalWrite,  // the sink refused the bytes
+    Other,
 };
 
 // One FTP connection over libcurl. One easy handle keeps its control connection between the
@@ -67,6 +85,8 @@ public:
 
     // libcurl's result code of the last operation (0 when it succeeded).
     int LastResult() const { return lastResult_; }
+    // The last operation's failure (None when it succeeded).
+    FtpFailure LastFailure() const;
     // libcurl's description of the last failure, without secrets.
     QString LastErrorText() const;
     // True when the last operation ended because the deadline had passed.
@@ -85,4 +105,4 @@ private:
     bool deadlinePassed_ = false;
 };
 
-}  // namespace quorvane::update
+}  // namespace quorvane::net

@@ -48,7 +48,7 @@ void ShowProgress(QProgressDialog& dialog, const ProgressView& view, const Progr
 }  // namespace
 
 void RunWithProgress(const ProgressView& view,
-                     const std::function<void(const FtpSession::Progress&)>& transfer,
+                     const std::function<void(const net::FtpSession::Progress&)>& transfer,
                      const ProgressText& describe) {
     std::atomic<std::int64_t> received{0};
     std::atomic<std::int64_t> total{-1};
@@ -86,7 +86,7 @@ void RunWithProgress(const ProgressView& view,
         refresh.start();
     });
 
-    const FtpSession::Progress progress = [&](std::int64_t now, std::int64_t size) {
+    const net::FtpSession::Progress progress = [&](std::int64_t now, std::int64_t size) {
         received = now;
         total = size;
         return !cancelled;

@@ -24,7 +24,7 @@ struct ProgressView {
 // bytes so far and the total (-1 when unknown); it is called on the window's thread.
 using ProgressText = std::function<QString(std::int64_t done, std::int64_t total)>;
 void RunWithProgress(const ProgressView& view,
-                     const std::function<void(const FtpSession::Progress&)>& transfer,
+                     const std::function<void(const net::FtpSession::Progress&)>& transfer,
                      const ProgressText& describe = {});
 
 }  // namespace quorvane::update

@@ -1,7 +1,5 @@
 #include "update/ftp_download.h"
 
-#include <curl/curl.h>
-
 #include <QLoggingCategory>
 
 #include "update/pending_file.h"
@@ -11,53 +9,45 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFtpTrace, "quorvane.update.ftp", QtWarningMsg)
 
-FetchFailure Classify(int result) {
-    switch (result) {
-        case CURLE_COULDNT_RESOLVE_HOST:
-        case CURLE_COULDNT_CONNECT:
+FetchFailure FetchFailureOf(net::FtpFailure failure) {
+    switch (failure) {
+        case net::FtpFailure::None:
+            return FetchFailure::None;
+        case net::FtpFailure::CannotConnect:
             return FetchFailure::CannotConnect;
-        case CURLE_LOGIN_DENIED:
+        case net::FtpFailure::LoginRefused:
             return FetchFailure::LoginRefused;
-        case CURLE_REMOTE_ACCESS_DENIED:
+        case net::FtpFailure::FolderMissing:
             return FetchFailure::FolderMissing;
-        case CURLE_REMOTE_FILE_NOT_FOUND:
+        case net::FtpFailure::FileMissing:
             return FetchFailure::FileMissing;
-        case CURLE_OPERATION_TIMEDOUT:
+        case net::FtpFailure::TimedOut:
             return FetchFailure::TimedOut;
-        case CURLE_USE_SSL_FAILED:
-            return FetchFailure::TlsUnavailable;
-        case CURLE_SSL_CONNECT_ERROR:
-        case CURLE_PEER_FAILED_VERIFICATION:
-        case CURLE_SSL_CACERT_BADFILE:
-        case CURLE_SSL_CERTPROBLEM:
-            return FetchFailure::TlsFailed;
-        case CURLE_FILESIZE_EXCEEDED:
-            return FetchFailure::TooLarge;
-        case CURLE_ABORTED_BY_CALLBACK:
-            return FetchFailure::Cancelled;
-        case CURLE_FTP_ACCEPT_FAILED:
-        case CURLE_FTP_CANT_GET_HOST:
-        case CURLE_FTP_WEIRD_PASV_REPLY:
-        case CURLE_FTP_WEIRD_227_FORMAT:
+        case net::FtpFailure::DataConnectionFailed:
             return FetchFailure::DataConnectionFailed;
-        case CURLE_PARTIAL_FILE:
-        case CURLE_RECV_ERROR:
-        case CURLE_SEND_ERROR:
-        case CURLE_GOT_NOTHING:
-        case CURLE_FTP_COULDNT_RETR_FILE:
+        case net::FtpFailure::TlsUnavailable:
+            return FetchFailure::TlsUnavailable;
+        case net::FtpFailure::TlsFailed:
+            return FetchFailure::TlsFailed;
+        case net::FtpFailure::TooLarge:
+            return FetchFailure::TooLarge;
+        case net::FtpFailure::Cancelled:
+            return FetchFailure::Cancelled;
+        case net::FtpFailure::TransferBroken:
             return FetchFailure::TransferBroken;
-        case CURLE_WRITE_ERROR:
+        case net::FtpFailure::LocalWrite:
             return FetchFailure::LocalWrite;
-        default:
-            return FetchFailure::Other;
+        case net::FtpFailure::Other:
+            break;
     }
+    return FetchFailure::Other;
 }
 
 }  // namespace
 
 FetchResult FTPDownload(const UpdateServer& server, const QString& remoteName, PendingFile& target,
                         std::int64_t maxBytes, const FetchWatch& watch) {
-    FtpSession ftp;
+    net::FtpSession ftp;
     ftp.SetServer(server.host, server.port);
     ftp.SetUserName(server.userName);
     ftp.SetPassword(server.password);
@@ -70,7 +60,7 @@ FetchResult FTPDownload(const UpdateServer& server, const QString& remoteName, P
                 << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).trimmed();
         });
     }
-    const FtpSession::Sink save = [&target, &watch](std::span<const char> bytes) {
+    const net::FtpSession::Sink save = [&target, &watch](std::span<const char> bytes) {
         if (watch.digest != nullptr) {
             watch.digest->addData(QByteArrayView(bytes.data(), std::ssize(bytes)));
         }
@@ -83,7 +73,7 @@ FetchResult FTPDownload(const UpdateServer& server, const QString& remoteName, P
     FetchResult result;
     result.announcedSize = ftp.AnnouncedSize();
     if (!ok) {
-        result.failure = Classify(ftp.LastResult());
+        result.failure = FetchFailureOf(ftp.LastFailure());
         // Once logged in, a connection that cannot be made is the one for the transfer.
         if (loggedIn && result.failure == FetchFailure::CannotConnect) {
             result.failure = FetchFailure::DataConnectionFailed;

@@ -19,7 +19,7 @@ struct UpdateServer {
     QString userName;
     QString password;
     QString folder;
-    FtpLimits limits;
+    net::FtpLimits limits;
 };
 
 // Why a fetch did not bring the file.
@@ -44,13 +44,13 @@ enum class FetchFailure {
 struct FetchResult {
     FetchFailure failure = FetchFailure::None;
     QString detail;  // the FTP layer's or the system's description, without secrets
-    std::int64_t announcedSize = -1;  // see FtpSession::AnnouncedSize
+    std::int64_t announcedSize = -1;  // see net::FtpSession::AnnouncedSize
     bool Succeeded() const { return failure == FetchFailure::None; }
 };
 
 // How one fetch is watched and bounded.
 struct FetchWatch {
-    FtpSession::Progress progress;                     // see FtpSession::SetProgress; false cancels
+    net::FtpSession::Progress progress;  // see net::FtpSession::SetProgress; false cancels
     QDeadlineTimer deadline{QDeadlineTimer::Forever};  // the whole fetch ends by then
     QCryptographicHash* digest = nullptr;              // when set, fed every byte saved
 };

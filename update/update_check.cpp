@@ -206,7 +206,7 @@ private:
         FetchResult result{FetchFailure::LocalWrite, file.ErrorText()};
         QCryptographicHash digest(QCryptographicHash::Sha256);
         if (file.IsOpen()) {
-            RunWithProgress(job.view, [&](const FtpSession::Progress& progress) {
+            RunWithProgress(job.view, [&](const net::FtpSession::Progress& progress) {
                 FetchWatch watch{
                     .progress = progress,
                     .deadline = job.timeoutSeconds > 0

@@ -18,12 +18,13 @@ constexpr ui::SettingRow<UpdateSettings> kUpdateSettingsTable[] = {
     Setting<UpdateSettings, &UpdateSettings::userName>("UpdateUserName"),
     Setting<UpdateSettings, &UpdateSettings::folder>("UpdateFolder"),
     Setting<UpdateSettings, &UpdateSettings::port>("UpdatePort", kPort),
-    Setting<UpdateSettings, &UpdateSettings::limits, &FtpLimits::requireTls>("UpdateRequireTls"),
-    Setting<UpdateSettings, &UpdateSettings::limits, &FtpLimits::connectTimeoutSeconds>(
+    Setting<UpdateSettings, &UpdateSettings::limits, &net::FtpLimits::requireTls>(
+        "UpdateRequireTls"),
+    Setting<UpdateSettings, &UpdateSettings::limits, &net::FtpLimits::connectTimeoutSeconds>(
         "UpdateConnectTimeoutSeconds", kPositive),
-    Setting<UpdateSettings, &UpdateSettings::limits, &FtpLimits::lowSpeedBytesPerSecond>(
+    Setting<UpdateSettings, &UpdateSettings::limits, &net::FtpLimits::lowSpeedBytesPerSecond>(
         "UpdateLowSpeedBytesPerSecond", kPositive),
-    Setting<UpdateSettings, &UpdateSettings::limits, &FtpLimits::lowSpeedSeconds>(
+    Setting<UpdateSettings, &UpdateSettings::limits, &net::FtpLimits::lowSpeedSeconds>(
         "UpdateLowSpeedSeconds", kPositive),
     Setting<UpdateSettings, &UpdateSettings::maxInstallerBytes>("UpdateMaxInstallerBytes",
                                                                 kPositive),

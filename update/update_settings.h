@@ -19,7 +19,7 @@ struct UpdateSettings {
     int port = 21;  // UpdatePort, when UpdateServer names none
     QString userName = QStringLiteral("anonymous");
     QString folder = QStringLiteral("/quorvane");
-    FtpLimits limits;  // UpdateRequireTls and the connection's waits
+    net::FtpLimits limits;  // UpdateRequireTls and the connection's waits
     std::int64_t maxInstallerBytes = std::int64_t{1} << 30;
     int versionFileTimeoutSeconds = 60;  // the whole fetch of the version file
     bool allowPlainPassword = false;     // a stored password may go without TLS

@@ -11,9 +11,9 @@
 #include "net/ftp_session.h"
 #include "tests/update/ftp_test_server.h"
 
+using quorvane::net::FtpSession;
 using quorvane::testing::FtpServerOptions;
 using quorvane::testing::FtpTestServer;
-using quorvane::update::FtpSession;
 
 namespace {
 
