@@ -61,22 +61,8 @@ void WheelFactsTyped(benchmark::State& state, GameKind kind) {
     Analyse(state, TypedAtRandom(kind), kind);
 }
 
-// The shipped Lotto Texas wheel over slots 0..17 as masks.
-std::vector<std::uint64_t> LottoMasks() {
-    const WheelTable& table = WheelTableOf(WheelId::LottoTexas);
-    std::vector<std::uint64_t> masks;
-    for (int bet = 1; bet <= table.rowCount; ++bet) {
-        std::uint64_t mask = 0;
-        for (std::uint8_t slot : table.Row(bet)) {
-            mask |= std::uint64_t{1} << (slot - 1);
-        }
-        masks.push_back(mask);
-    }
-    return masks;
-}
-
 void CoreGuaranteedMatch(benchmark::State& state) {
-    const std::vector<std::uint64_t> masks = LottoMasks();
+    const std::vector<std::uint64_t> masks = ShippedWheelMasks(GameKind::LottoTexas);
     const int m = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(GuaranteedMatch(18, masks, m));
@@ -84,7 +70,7 @@ void CoreGuaranteedMatch(benchmark::State& state) {
 }
 
 void CoreCountHoles(benchmark::State& state) {
-    const std::vector<std::uint64_t> masks = LottoMasks();
+    const std::vector<std::uint64_t> masks = ShippedWheelMasks(GameKind::LottoTexas);
     const int m = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountHoles(18, masks, 4, m));
