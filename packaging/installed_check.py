@@ -14,8 +14,8 @@ import pyatspi
 
 # The AT-SPI helpers are the accessibility check's, found in the source tree from this folder.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui"))
-from atspi_helpers import (application, check, children, find_all, report,  # noqa: E402
-                           showing_frame, wait_for)
+from atspi_helpers import (check, children, find_all, main_window_of,  # noqa: E402
+                           report, showing_frame, wait_for)
 
 
 def act(node, *names):
@@ -38,12 +38,9 @@ def main():
     env.update(HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     started = subprocess.Popen([program], env=env)
     try:
-        app = wait_for(lambda: application(desktop))
-        check(app is not None, "the installed program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "the main window appears")
+        app, main_window = main_window_of(
+            desktop, "the installed program shows up for assistive technology",
+            "the main window appears")
         if main_window is None:
             return
         bar = find_all(main_window, "menu bar")

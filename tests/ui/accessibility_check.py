@@ -14,7 +14,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from atspi_helpers import (application, check, children, find_all, press, report, showing,
+from atspi_helpers import (check, children, find_all, main_window_of, press, report, showing,
                            showing_frame, showing_frame_starting, text_of, wait_for,
                            window_roles)
 
@@ -426,12 +426,9 @@ def check_spanish(desktop, env):
                        XDG_CONFIG_HOME=env["XDG_CONFIG_HOME"] + "-es")
     program = subprocess.Popen([sys.argv[1]], env=spanish_env)
     try:
-        app = wait_for(lambda: application(desktop))
-        check(app is not None, "Spanish: the program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "Spanish: the main window keeps the product's name")
+        app, main_window = main_window_of(
+            desktop, "Spanish: the program shows up for assistive technology",
+            "Spanish: the main window keeps the product's name")
         if main_window is None:
             return
         buttons = [b.name for b in find_all(main_window, "push button")]
@@ -596,12 +593,9 @@ def main():
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_DATA_DIRS=shared)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        app = wait_for(lambda: application(desktop))
-        check(app is not None, "the program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "the main window is named by its caption")
+        app, main_window = main_window_of(desktop,
+                                          "the program shows up for assistive technology",
+                                          "the main window is named by its caption")
         if main_window is None:
             return
 

@@ -60,6 +60,18 @@ def application(desktop):
     return None
 
 
+def main_window_of(desktop, shows_up, appears):
+    """The program's application and main window once they are there, each checked (`shows_up`
+    and `appears` name the checks); None for the main window when either did not come."""
+    app = wait_for(lambda: application(desktop))
+    check(app is not None, shows_up)
+    if app is None:
+        return None, None
+    main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
+    check(main_window is not None, appears)
+    return app, main_window
+
+
 # Every top-level window found on screen, by caption: its role as assistive technology reads it.
 window_roles = {}
 

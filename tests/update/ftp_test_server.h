@@ -28,8 +28,9 @@ class FtpTestServer : public LoopbackTestServer {
 public:
     // Starts the server; false (see Error) when it did not come up.
     bool Start(const FtpServerOptions& options) {
-        QStringList arguments{QStringLiteral("--root"), options.root, QStringLiteral("--user"),
-                              options.userName, QStringLiteral("--password"), options.password};
+        QStringList arguments{QStringLiteral("--root"),     options.root,
+                              QStringLiteral("--user"),     options.userName,
+                              QStringLiteral("--password"), options.password};
         if (options.raw) {
             arguments << options.rawOptions;
             if (!options.host.isEmpty()) {
