@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/bench_support.h"
 #include "engine/bet_ordering.h"
 #include "engine/game_catalogue.h"
 #include "engine/pick_filling.h"
@@ -18,14 +19,7 @@
 namespace {
 
 using namespace quorvane;
-
-BetList ShownBets(GameKind kind) {
-    PickSlots picks(static_cast<std::size_t>(Game(kind).slotCount));
-    FillQuickPick(kind, picks);
-    BetList bets = BuildBets(kind, picks);
-    NormaliseBets(kind, bets);
-    return bets;
-}
+using quorvane::bench::QuickPickBets;
 
 // Every bet its own Quick Pick: the game's count of bets spread over the whole range.
 BetList TypedAtRandom(GameKind kind) {
@@ -54,7 +48,7 @@ void Analyse(benchmark::State& state, const BetList& bets, GameKind kind) {
 }
 
 void WheelFactsShown(benchmark::State& state, GameKind kind) {
-    Analyse(state, ShownBets(kind), kind);
+    Analyse(state, QuickPickBets(kind), kind);
 }
 
 void WheelFactsTyped(benchmark::State& state, GameKind kind) {
