@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/bench_support.h"
 #include "engine/back_test.h"
 #include "engine/bet_ordering.h"
 #include "engine/pick_filling.h"
@@ -18,17 +19,9 @@
 namespace {
 
 using namespace quorvane;
+using quorvane::bench::QuickPickBets;
 
 constexpr int kDraws = 10'000;
-
-// A Quick Pick play of the game, as its window would show it.
-BetList QuickPickBets(GameKind kind) {
-    PickSlots picks(static_cast<std::size_t>(Game(kind).slotCount));
-    FillQuickPick(kind, picks);
-    BetList bets = BuildBets(kind, picks);
-    NormaliseBets(kind, bets);
-    return bets;
-}
 
 // kDraws random draws of the game's current rules, one a day, newest first as the database
 // gives them.

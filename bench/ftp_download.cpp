@@ -15,11 +15,14 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/bench_support.h"
 #include "tests/update/ftp_test_server.h"
 #include "update/ftp_download.h"
 #include "update/pending_file.h"
 
 namespace {
+
+using quorvane::bench::Median;
 
 using quorvane::testing::FtpServerOptions;
 using quorvane::testing::FtpTestServer;
@@ -132,11 +135,6 @@ BENCHMARK(BM_CurlCommandLineDownload)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 bool SetUp() {
     Shared() = std::make_unique<Setup>();

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/bench_support.h"
 #include "engine/draw_rules.h"
 #include "engine/results_file.h"
 #include "store/database.h"
@@ -42,6 +43,8 @@
 #include <QTimer>
 
 namespace {
+
+using quorvane::bench::Median;
 
 using namespace quorvane;
 
@@ -148,8 +151,8 @@ void Quorvane(benchmark::State& state, const GeneratedFile& kind, const char* ke
         {
             // Closed inside the timing: closing checkpoints the journal into the file.
             Database database(folder);
-            import = ImportResults(database, kind.game, sources, std::nullopt,
-                                   std::int64_t{1} << 30);
+            import =
+                ImportResults(database, kind.game, sources, std::nullopt, std::int64_t{1} << 30);
         }
         if (!import.done || import.added != kRows || import.problemCount != 0) {
             state.SkipWithError(qPrintable(QStringLiteral("import failed: ") + import.problem));
@@ -185,10 +188,9 @@ void Sqlite3CommandLine(benchmark::State& state, const GeneratedFile& kind, cons
                                  "INSERT INTO draws SELECT '%3', %7, %4, %5, NULL, NULL, '%6' "
                                  "FROM results;\nCOMMIT;\n"
                                  "SELECT count(*) FROM draws;\n")
-                      .arg(columns.join(QLatin1String(", ")), setup.File(kind),
-                           GameCode(kind.game),
-                           pick3 ? QStringLiteral("substr(c1, 8)") : QStringLiteral("''"),
-                           numbers, QString::fromStdString(CurrentEra(kind.game).Id()),
+                      .arg(columns.join(QLatin1String(", ")), setup.File(kind), GameCode(kind.game),
+                           pick3 ? QStringLiteral("substr(c1, 8)") : QStringLiteral("''"), numbers,
+                           QString::fromStdString(CurrentEra(kind.game).Id()),
                            QStringLiteral("printf('%04d-%02d-%02d', c4, c2, c3)")))
             .toUtf8();
     for (auto _ : state) {
@@ -249,7 +251,8 @@ std::vector<std::string> gapLines;
 void ImportOffTheEventLoop(benchmark::State& state, bool pick3Rows) {
     Setup& setup = *Shared();
     const std::int64_t kFileBytes = std::int64_t{16} << 20;
-    QByteArray text = pick3Rows ? GenerateRows(kPick3, 520'000) : QByteArray("x\n").repeated(8 << 20);
+    QByteArray text =
+        pick3Rows ? GenerateRows(kPick3, 520'000) : QByteArray("x\n").repeated(8 << 20);
     text.truncate(text.lastIndexOf('\n', kFileBytes - 1) + 1);
     const QString path = QDir(setup.dir.path()).filePath(QStringLiteral("large.csv"));
     {
@@ -311,11 +314,6 @@ BENCHMARK_CAPTURE(ImportOffTheEventLoop, pick3_rows_16mb, true)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/bench_main.h"
+#include "bench/bench_support.h"
 #include "engine/bet_ordering.h"
 #include "engine/game_catalogue.h"
 #include "engine/pick_filling.h"
@@ -18,14 +19,7 @@
 namespace {
 
 using namespace quorvane;
-
-BetList ShownBets(GameKind kind) {
-    PickSlots picks(static_cast<std::size_t>(Game(kind).slotCount));
-    FillQuickPick(kind, picks);
-    BetList bets = BuildBets(kind, picks);
-    NormaliseBets(kind, bets);
-    return bets;
-}
+using quorvane::bench::QuickPickBets;
 
 // Every bet its own Quick Pick: the game's count of bets spread over the whole range.
 BetList TypedAtRandom(GameKind kind) {
@@ -54,29 +48,15 @@ void Analyse(benchmark::State& state, const BetList& bets, GameKind kind) {
 }
 
 void WheelFactsShown(benchmark::State& state, GameKind kind) {
-    Analyse(state, ShownBets(kind), kind);
+    Analyse(state, QuickPickBets(kind), kind);
 }
 
 void WheelFactsTyped(benchmark::State& state, GameKind kind) {
     Analyse(state, TypedAtRandom(kind), kind);
 }
 
-// The shipped Lotto Texas wheel over slots 0..17 as masks.
-std::vector<std::uint64_t> LottoMasks() {
-    const WheelTable& table = WheelTableOf(WheelId::LottoTexas);
-    std::vector<std::uint64_t> masks;
-    for (int bet = 1; bet <= table.rowCount; ++bet) {
-        std::uint64_t mask = 0;
-        for (std::uint8_t slot : table.Row(bet)) {
-            mask |= std::uint64_t{1} << (slot - 1);
-        }
-        masks.push_back(mask);
-    }
-    return masks;
-}
-
 void CoreGuaranteedMatch(benchmark::State& state) {
-    const std::vector<std::uint64_t> masks = LottoMasks();
+    const std::vector<std::uint64_t> masks = ShippedWheelMasks(GameKind::LottoTexas);
     const int m = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(GuaranteedMatch(18, masks, m));
@@ -84,7 +64,7 @@ void CoreGuaranteedMatch(benchmark::State& state) {
 }
 
 void CoreCountHoles(benchmark::State& state) {
-    const std::vector<std::uint64_t> masks = LottoMasks();
+    const std::vector<std::uint64_t> masks = ShippedWheelMasks(GameKind::LottoTexas);
     const int m = static_cast<int>(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountHoles(18, masks, 4, m));

@@ -42,23 +42,6 @@ std::optional<int> ReadPick(const std::string& text, int lowest, int highest) {
 
 }  // namespace
 
-std::vector<std::uint64_t> ShippedWheelMasks(GameKind kind) {
-    const GameSpec& game = Game(kind);
-    const WheelTable& table = WheelTableOf(kind);
-    std::vector<std::uint64_t> masks;
-    if (game.repeatsAllowed || table.rowLength != game.numbersPerBet) {
-        return masks;
-    }
-    for (int bet = 1; bet <= table.rowCount; ++bet) {
-        std::uint64_t mask = 0;
-        for (std::uint8_t slot : table.Row(bet)) {
-            mask |= std::uint64_t{1} << (slot - 1);
-        }
-        masks.push_back(mask);
-    }
-    return masks;
-}
-
 std::optional<SmallerWheel> SmallerThanShipped(GameKind kind) {
     const GameSpec& game = Game(kind);
     const std::vector<std::uint64_t> shipped = ShippedWheelMasks(kind);

@@ -31,10 +31,6 @@ struct SmallerWheel {
     std::vector<int> guaranteedMatch;  // [m - 1]: the smaller wheel's guarantee for m drawn
 };
 
-// The game's shipped wheel as masks over its slots; empty for a game whose rows are not bets
-// of its own size (Pick-3 and Daily-4 place digits, not numbers).
-std::vector<std::uint64_t> ShippedWheelMasks(GameKind kind);
-
 // The table's wheel with the fewest bets that has fewer bets than the game's shipped wheel and
 // a guarantee table at least as good (of wheels as small, one made for `guarantee`); none when
 // the table holds no such wheel. Counts every

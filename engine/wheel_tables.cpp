@@ -218,6 +218,23 @@ const WheelTable& WheelTableOf(WheelId id) {
     return index < kTables.size() ? kTables[index] : kTables.front();
 }
 
+std::vector<std::uint64_t> ShippedWheelMasks(GameKind kind) {
+    const GameSpec& game = Game(kind);
+    const WheelTable& table = WheelTableOf(kind);
+    std::vector<std::uint64_t> masks;
+    if (game.repeatsAllowed || table.rowLength != game.numbersPerBet) {
+        return masks;
+    }
+    for (int bet = 1; bet <= table.rowCount; ++bet) {
+        std::uint64_t mask = 0;
+        for (std::uint8_t slot : table.Row(bet)) {
+            mask |= std::uint64_t{1} << (slot - 1);
+        }
+        masks.push_back(mask);
+    }
+    return masks;
+}
+
 BetList BuildBets(GameKind kind, const PickSlots& picks) {
     const WheelTable& table = WheelTableOf(kind);
     // Slot k's text at texts[k]; slots the list does not hold are empty. When every text has at

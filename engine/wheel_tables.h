@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/game_catalogue.h"
 #include "engine/types.h"
@@ -24,6 +25,11 @@ const WheelTable& WheelTableOf(WheelId id);
 inline const WheelTable& WheelTableOf(GameKind kind) {
     return WheelTableOf(Game(kind).wheel);
 }
+
+// The game's shipped wheel as bit masks over its slots (bit i: slot i + 1), as the wheel
+// analysis and the designer take bets; empty for a game whose rows are not bets of its own size
+// (Pick-3 and Daily-4 place digits, not numbers).
+std::vector<std::uint64_t> ShippedWheelMasks(GameKind kind);
 
 // Bet k is the texts of the slots of row k, in the row's order, joined by "-".
 BetList BuildBets(GameKind kind, const PickSlots& picks);

@@ -9,51 +9,13 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 import pyatspi
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def children(node):
-    # A child that went away while they are listed reads as None.
-    found = (node.getChildAtIndex(i) for i in range(node.childCount))
-    return [child for child in found if child is not None]
-
-
-def find_all(node, role=None, name=None, depth=0):
-    found = []
-    if depth > 15:
-        return found
-    for child in children(node):
-        if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
-            found.append(child)
-        found.extend(find_all(child, role, name, depth + 1))
-    return found
-
-
-def wait_for(probe, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.25)
-    return None
-
-
-def showing_window(app, title):
-    for window in children(app):
-        if window.name == title and window.getState().contains(pyatspi.STATE_SHOWING):
-            return window
-    return None
+# The AT-SPI helpers are the accessibility check's, found in the source tree from this folder.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "ui"))
+from atspi_helpers import (check, children, find_all, main_window_of,  # noqa: E402
+                           report, showing_frame, wait_for)
 
 
 def act(node, *names):
@@ -76,12 +38,9 @@ def main():
     env.update(HOME=home, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     started = subprocess.Popen([program], env=env)
     try:
-        app = wait_for(lambda: next((a for a in children(desktop) if a.name == "Quorvane"), None))
-        check(app is not None, "the installed program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_window(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "the main window appears")
+        app, main_window = main_window_of(
+            desktop, "the installed program shows up for assistive technology",
+            "the main window appears")
         if main_window is None:
             return
         bar = find_all(main_window, "menu bar")
@@ -95,7 +54,7 @@ def main():
         if not entry:
             return
         act(entry[0], "Click", "Press", "Trigger")
-        window = wait_for(lambda: showing_window(app, "How to Play Texas Lottery Pick-3"), 10)
+        window = wait_for(lambda: showing_frame(app, "How to Play Texas Lottery Pick-3"), 10)
         check(window is not None, "the Pick-3 how-to-play window opens")
         if window is None:
             return
@@ -110,9 +69,8 @@ def main():
     finally:
         started.kill()
         started.wait()
-    print(f"{len(failures)} failed" if failures else "all installed-program checks passed")
 
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failures else 0)
+    sys.exit(report("installed-program checks"))

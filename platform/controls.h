@@ -7,11 +7,9 @@
 #include <QString>
 #include <string_view>
 
-namespace quorvane::ui {
+#include "platform/to_qstring.h"
 
-inline QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+namespace quorvane::ui {
 
 // The caption without its access-key marker, as a screen reader should read it.
 QString WithoutAccessKey(const QString& caption);

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "richtext/rtf_document_builder.h"
@@ -46,8 +47,32 @@ int Length(int twips) {
 // Where the text of the group in force goes.
 enum class Dest : unsigned char { Body, Skip, FontTable, ColourTable, FieldInstruction, Picture };
 
-enum class Op : unsigned char {
-    // Destinations: the group's text goes somewhere else, or nowhere.
+// A control word's parameter, where it has one.
+struct Param {
+    bool given = false;
+    int value = 0;
+
+    // A toggle's state: the bare word, or any value but 0, turns it on.
+    bool On() const { return !given || value != 0; }
+};
+
+// The known control words come in families. Each family has its kinds of word and its table of
+// words, and one function of the parser carries its words out. A row's `arg` is what the word
+// fixes for its kind (a character, an alignment, a code page...).
+template <typename Kind>
+struct Action {
+    Kind kind;
+    int arg = 0;
+};
+
+template <typename Kind>
+struct WordRow {
+    std::string_view name;
+    Action<Kind> action;
+};
+
+// Destinations: the group's text goes somewhere else, or nowhere.
+enum class DestinationKind : unsigned char {
     Skip,
     FontTable,
     ColourTable,
@@ -59,15 +84,121 @@ enum class Op : unsigned char {
     UnicodePair,  // \upr: text for old readers, then \ud with the same text in Unicode
     UnicodeHalf,  // \ud
     Container,    // a known group whose text is ordinary text (list labels, picture wrappers)
-    // Character formatting.
+};
+using DestinationWord = Action<DestinationKind>;
+
+constexpr std::string_view kSkippedGroups[] = {"info",
+                                               "stylesheet",
+                                               "header",
+                                               "headerl",
+                                               "headerr",
+                                               "headerf",
+                                               "footer",
+                                               "footerl",
+                                               "footerr",
+                                               "footerf",
+                                               "listtable",
+                                               "listoverridetable",
+                                               "rsidtbl",
+                                               "generator",
+                                               "themedata",
+                                               "colorschememapping",
+                                               "latentstyles",
+                                               "datastore",
+                                               "xmlnstbl",
+                                               "pgdsctbl",
+                                               "revtbl",
+                                               "filetbl",
+                                               "annotation",
+                                               "pn",
+                                               "pnseclvl",
+                                               "xe",
+                                               "tc",
+                                               "tcn",
+                                               "txe",
+                                               "private",
+                                               "userprops",
+                                               "docvar",
+                                               "template",
+                                               "nonshppict",
+                                               "nonesttables",
+                                               "fldtype",
+                                               "objdata",
+                                               "mmathPr",
+                                               "ftnsep",
+                                               "ftnsepc",
+                                               "ftncn",
+                                               "aftnsep",
+                                               "aftnsepc",
+                                               "aftncn",
+                                               "atnid",
+                                               "atnauthor",
+                                               "atnref",
+                                               "atndate",
+                                               "atrfstart",
+                                               "atrfend",
+                                               "bkmkstart",
+                                               "bkmkend",
+                                               "listpicture",
+                                               "protusertbl",
+                                               "passwordhash",
+                                               "shpinst",
+                                               "do",
+                                               "fontemb",
+                                               "fontfile",
+                                               "falt",
+                                               "panose",
+                                               "blipuid",
+                                               "wgrffmtfilter",
+                                               "pgptbl",
+                                               "formfield",
+                                               "datafield"};
+constexpr std::string_view kContainerGroups[] = {"listtext", "pntext", "shppict", "shp",
+                                                 "shprslt",  "object", "result",  "nesttableprops"};
+constexpr WordRow<DestinationKind> kDestinationWords[] = {
+    {"fonttbl", {DestinationKind::FontTable}},   {"colortbl", {DestinationKind::ColourTable}},
+    {"field", {DestinationKind::Field}},         {"fldinst", {DestinationKind::FieldInstruction}},
+    {"fldrslt", {DestinationKind::FieldResult}}, {"pict", {DestinationKind::Picture}},
+    {"footnote", {DestinationKind::Footnote}},   {"upr", {DestinationKind::UnicodePair}},
+    {"ud", {DestinationKind::UnicodeHalf}},
+};
+
+// The document's fonts, colours and code pages.
+enum class DocumentKind : unsigned char {
+    DefaultFont,
+    FontCharset,
+    FontCodePage,
+    DocumentCodePage,  // \ansicpg
+    CharacterSet,      // \ansi, \mac, \pc, \pca: arg is the code page
+    Red,
+    Green,
+    Blue,
+};
+using DocumentWord = Action<DocumentKind>;
+
+constexpr WordRow<DocumentKind> kDocumentWords[] = {
+    {"deff", {DocumentKind::DefaultFont}},
+    {"fcharset", {DocumentKind::FontCharset}},
+    {"cpg", {DocumentKind::FontCodePage}},
+    {"ansicpg", {DocumentKind::DocumentCodePage}},
+    {"ansi", {DocumentKind::CharacterSet, 1252}},
+    {"mac", {DocumentKind::CharacterSet, 10000}},
+    {"pc", {DocumentKind::CharacterSet, 437}},
+    {"pca", {DocumentKind::CharacterSet, 850}},
+    {"red", {DocumentKind::Red}},
+    {"green", {DocumentKind::Green}},
+    {"blue", {DocumentKind::Blue}},
+};
+
+// Character formatting.
+enum class FormatKind : unsigned char {
     Bold,
     Italic,
     Underline,
     UnderlineNone,
     Strike,
     Hidden,
-    AllCaps,
-    SmallCaps,
+    Caps,  // arg: the CharProps::Caps it turns on
     FontSize,
     Font,
     AssociatedFont,  // \af: the font of the run's other script, which may be the one shown
@@ -76,251 +207,193 @@ enum class Op : unsigned char {
     Script,
     RaiseBy,  // \up and \dn: raised or lowered by half-points, shown as super- or subscript
     Plain,
-    // Paragraph formatting.
+};
+using FormatWord = Action<FormatKind>;
+
+constexpr std::string_view kUnderlineWords[] = {
+    "ul",         "uld",       "uldash",     "uldashd", "uldashdd", "uldb",
+    "ulhwave",    "ulldash",   "ulth",       "ulthd",   "ulthdash", "ulthdashd",
+    "ulthdashdd", "ulthldash", "ululdbwave", "ulw",     "ulwave"};
+constexpr WordRow<FormatKind> kFormatWords[] = {
+    {"b", {FormatKind::Bold}},
+    {"i", {FormatKind::Italic}},
+    {"ulnone", {FormatKind::UnderlineNone}},
+    {"strike", {FormatKind::Strike}},
+    {"striked", {FormatKind::Strike}},
+    {"v", {FormatKind::Hidden}},
+    {"caps", {FormatKind::Caps, static_cast<int>(CharProps::Caps::All)}},
+    {"scaps", {FormatKind::Caps, static_cast<int>(CharProps::Caps::Small)}},
+    {"fs", {FormatKind::FontSize}},
+    {"f", {FormatKind::Font}},
+    {"af", {FormatKind::AssociatedFont}},
+    {"cf", {FormatKind::Foreground}},
+    {"cb", {FormatKind::Background}},
+    {"chcbpat", {FormatKind::Background}},
+    {"highlight", {FormatKind::Background}},
+    {"super", {FormatKind::Script, static_cast<int>(CharProps::Script::Super)}},
+    {"sub", {FormatKind::Script, static_cast<int>(CharProps::Script::Sub)}},
+    {"nosupersub", {FormatKind::Script, static_cast<int>(CharProps::Script::Normal)}},
+    {"up", {FormatKind::RaiseBy, static_cast<int>(CharProps::Script::Super)}},
+    {"dn", {FormatKind::RaiseBy, static_cast<int>(CharProps::Script::Sub)}},
+    {"plain", {FormatKind::Plain}},
+};
+
+// Characters written into the text.
+enum class CharacterKind : unsigned char {
+    Char,  // arg: the character
+    Unicode,
+    UnicodeSkip,
+    FootnoteMark,
+};
+using CharacterWord = Action<CharacterKind>;
+
+constexpr WordRow<CharacterKind> kCharacterWords[] = {
+    {"line", {CharacterKind::Char, QChar::LineSeparator}},
+    {"tab", {CharacterKind::Char, u'\t'}},
+    {"emdash", {CharacterKind::Char, 0x2014}},
+    {"endash", {CharacterKind::Char, 0x2013}},
+    {"emspace", {CharacterKind::Char, 0x2003}},
+    {"enspace", {CharacterKind::Char, 0x2002}},
+    {"qmspace", {CharacterKind::Char, 0x2005}},
+    {"bullet", {CharacterKind::Char, 0x2022}},
+    {"lquote", {CharacterKind::Char, 0x2018}},
+    {"rquote", {CharacterKind::Char, 0x2019}},
+    {"ldblquote", {CharacterKind::Char, 0x201C}},
+    {"rdblquote", {CharacterKind::Char, 0x201D}},
+    {"zwj", {CharacterKind::Char, 0x200D}},
+    {"zwnj", {CharacterKind::Char, 0x200C}},
+    {"zwbo", {CharacterKind::Char, 0x200B}},
+    {"ltrmark", {CharacterKind::Char, 0x200E}},
+    {"rtlmark", {CharacterKind::Char, 0x200F}},
+    {"u", {CharacterKind::Unicode}},
+    {"uc", {CharacterKind::UnicodeSkip}},
+    {"chftn", {CharacterKind::FootnoteMark}},
+};
+
+// Paragraph formatting and breaks.
+enum class ParagraphKind : unsigned char {
     Pard,
-    Align,
+    Align,  // arg: the ParaProps::Align
     LeftIndent,
     RightIndent,
     FirstIndent,
     SpaceBefore,
     SpaceAfter,
     TabStop,
-    InTable,
-    TableLevel,
     OutlineLevel,
     PageBreakBefore,
-    // Breaks and characters.
     Par,
-    Line,
     Page,
     Section,
+};
+using ParagraphWord = Action<ParagraphKind>;
+
+constexpr WordRow<ParagraphKind> kParagraphWords[] = {
+    {"pard", {ParagraphKind::Pard}},
+    {"ql", {ParagraphKind::Align, static_cast<int>(ParaProps::Align::Left)}},
+    {"qc", {ParagraphKind::Align, static_cast<int>(ParaProps::Align::Centre)}},
+    {"qr", {ParagraphKind::Align, static_cast<int>(ParaProps::Align::Right)}},
+    {"qj", {ParagraphKind::Align, static_cast<int>(ParaProps::Align::Justify)}},
+    {"li", {ParagraphKind::LeftIndent}},
+    {"lin", {ParagraphKind::LeftIndent}},
+    {"ri", {ParagraphKind::RightIndent}},
+    {"rin", {ParagraphKind::RightIndent}},
+    {"fi", {ParagraphKind::FirstIndent}},
+    {"sb", {ParagraphKind::SpaceBefore}},
+    {"sa", {ParagraphKind::SpaceAfter}},
+    {"tx", {ParagraphKind::TabStop}},
+    {"tb", {ParagraphKind::TabStop}},
+    {"outlinelevel", {ParagraphKind::OutlineLevel}},
+    {"pagebb", {ParagraphKind::PageBreakBefore}},
+    {"par", {ParagraphKind::Par}},
+    {"page", {ParagraphKind::Page}},
+    {"sect", {ParagraphKind::Section}},
+};
+
+// Tables: cells, rows and the cells' right edges.
+enum class TableKind : unsigned char {
+    InTable,
+    TableLevel,
     Cell,
     NestedCell,
     Row,
     RowDefaults,
     CellEdge,
-    Char,
-    // Encoding.
-    UnicodeSkip,
-    Unicode,
-    Binary,
-    DefaultFont,
-    FontCharset,
-    FontCodePage,
-    DocumentCodePage,  // \ansicpg
-    CharacterSet,      // \ansi, \mac, \pc, \pca: arg is the code page
-    FootnoteMark,
-    Red,
-    Green,
-    Blue,
-    // Pictures.
-    PictureKind,
-    PictureWidthGoal,
-    PictureHeightGoal,
-    PictureScaleX,
-    PictureScaleY,
+};
+using TableWord = Action<TableKind>;
+
+constexpr WordRow<TableKind> kTableWords[] = {
+    {"intbl", {TableKind::InTable}},  {"itap", {TableKind::TableLevel}},
+    {"cell", {TableKind::Cell}},      {"nestcell", {TableKind::NestedCell}},
+    {"row", {TableKind::Row}},        {"trowd", {TableKind::RowDefaults}},
+    {"cellx", {TableKind::CellEdge}},
 };
 
-bool IsDestination(Op op) {
-    return op <= Op::Container;
-}
+// A picture's format and size.
+enum class PictureKind : unsigned char {
+    Format,  // arg: the PictureFormat
+    WidthGoal,
+    HeightGoal,
+    ScaleX,
+    ScaleY,
+};
+using PictureWord = Action<PictureKind>;
 
-enum PictureKind : int { kOtherPicture = 0, kPng = 1, kJpeg = 2 };
+enum PictureFormat : int { kOtherPicture = 0, kPng = 1, kJpeg = 2 };
 
-struct Word {
-    Op op;
-    int arg = 0;
+constexpr WordRow<PictureKind> kPictureWords[] = {
+    {"pngblip", {PictureKind::Format, kPng}},
+    {"jpegblip", {PictureKind::Format, kJpeg}},
+    {"emfblip", {PictureKind::Format, kOtherPicture}},
+    {"wmetafile", {PictureKind::Format, kOtherPicture}},
+    {"macpict", {PictureKind::Format, kOtherPicture}},
+    {"pmmetafile", {PictureKind::Format, kOtherPicture}},
+    {"dibitmap", {PictureKind::Format, kOtherPicture}},
+    {"wbitmap", {PictureKind::Format, kOtherPicture}},
+    {"picwgoal", {PictureKind::WidthGoal}},
+    {"pichgoal", {PictureKind::HeightGoal}},
+    {"picscalex", {PictureKind::ScaleX}},
+    {"picscaley", {PictureKind::ScaleY}},
 };
 
+using Word = std::variant<DestinationWord, DocumentWord, FormatWord, CharacterWord, ParagraphWord,
+                          TableWord, PictureWord>;
+
+// Every known control word, from the families' tables.
 const std::unordered_map<std::string_view, Word>& Words() {
     static const std::unordered_map<std::string_view, Word> words = [] {
         std::unordered_map<std::string_view, Word> w;
-        for (const char* name : {"info",
-                                 "stylesheet",
-                                 "header",
-                                 "headerl",
-                                 "headerr",
-                                 "headerf",
-                                 "footer",
-                                 "footerl",
-                                 "footerr",
-                                 "footerf",
-                                 "listtable",
-                                 "listoverridetable",
-                                 "rsidtbl",
-                                 "generator",
-                                 "themedata",
-                                 "colorschememapping",
-                                 "latentstyles",
-                                 "datastore",
-                                 "xmlnstbl",
-                                 "pgdsctbl",
-                                 "revtbl",
-                                 "filetbl",
-                                 "annotation",
-                                 "pn",
-                                 "pnseclvl",
-                                 "xe",
-                                 "tc",
-                                 "tcn",
-                                 "txe",
-                                 "private",
-                                 "userprops",
-                                 "docvar",
-                                 "template",
-                                 "nonshppict",
-                                 "nonesttables",
-                                 "fldtype",
-                                 "objdata",
-                                 "mmathPr",
-                                 "ftnsep",
-                                 "ftnsepc",
-                                 "ftncn",
-                                 "aftnsep",
-                                 "aftnsepc",
-                                 "aftncn",
-                                 "atnid",
-                                 "atnauthor",
-                                 "atnref",
-                                 "atndate",
-                                 "atrfstart",
-                                 "atrfend",
-                                 "bkmkstart",
-                                 "bkmkend",
-                                 "listpicture",
-                                 "protusertbl",
-                                 "passwordhash",
-                                 "shpinst",
-                                 "do",
-                                 "fontemb",
-                                 "fontfile",
-                                 "falt",
-                                 "panose",
-                                 "blipuid",
-                                 "wgrffmtfilter",
-                                 "pgptbl",
-                                 "formfield",
-                                 "datafield"}) {
-            w.emplace(name, Word{Op::Skip});
-        }
-        for (const char* name : {"listtext", "pntext", "shppict", "shp", "shprslt", "object",
-                                 "result", "nesttableprops"}) {
-            w.emplace(name, Word{Op::Container});
-        }
-        for (const char* name : {"ul", "uld", "uldash", "uldashd", "uldashdd", "uldb", "ulhwave",
-                                 "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd",
-                                 "ulthldash", "ululdbwave", "ulw", "ulwave"}) {
-            w.emplace(name, Word{Op::Underline});
-        }
-        const std::pair<const char*, Word> rest[] = {
-            {"fonttbl", {Op::FontTable}},
-            {"colortbl", {Op::ColourTable}},
-            {"field", {Op::Field}},
-            {"fldinst", {Op::FieldInstruction}},
-            {"fldrslt", {Op::FieldResult}},
-            {"pict", {Op::Picture}},
-            {"footnote", {Op::Footnote}},
-            {"upr", {Op::UnicodePair}},
-            {"ud", {Op::UnicodeHalf}},
-            {"chftn", {Op::FootnoteMark}},
-            {"b", {Op::Bold}},
-            {"i", {Op::Italic}},
-            {"ulnone", {Op::UnderlineNone}},
-            {"strike", {Op::Strike}},
-            {"striked", {Op::Strike}},
-            {"v", {Op::Hidden}},
-            {"caps", {Op::AllCaps}},
-            {"scaps", {Op::SmallCaps}},
-            {"fs", {Op::FontSize}},
-            {"f", {Op::Font}},
-            {"af", {Op::AssociatedFont}},
-            {"cf", {Op::Foreground}},
-            {"cb", {Op::Background}},
-            {"chcbpat", {Op::Background}},
-            {"highlight", {Op::Background}},
-            {"super", {Op::Script, static_cast<int>(CharProps::Script::Super)}},
-            {"sub", {Op::Script, static_cast<int>(CharProps::Script::Sub)}},
-            {"nosupersub", {Op::Script, static_cast<int>(CharProps::Script::Normal)}},
-            {"up", {Op::RaiseBy, static_cast<int>(CharProps::Script::Super)}},
-            {"dn", {Op::RaiseBy, static_cast<int>(CharProps::Script::Sub)}},
-            {"plain", {Op::Plain}},
-            {"pard", {Op::Pard}},
-            {"ql", {Op::Align, static_cast<int>(ParaProps::Align::Left)}},
-            {"qc", {Op::Align, static_cast<int>(ParaProps::Align::Centre)}},
-            {"qr", {Op::Align, static_cast<int>(ParaProps::Align::Right)}},
-            {"qj", {Op::Align, static_cast<int>(ParaProps::Align::Justify)}},
-            {"li", {Op::LeftIndent}},
-            {"lin", {Op::LeftIndent}},
-            {"ri", {Op::RightIndent}},
-            {"rin", {Op::RightIndent}},
-            {"fi", {Op::FirstIndent}},
-            {"sb", {Op::SpaceBefore}},
-            {"sa", {Op::SpaceAfter}},
-            {"tx", {Op::TabStop}},
-            {"tb", {Op::TabStop}},
-            {"intbl", {Op::InTable}},
-            {"itap", {Op::TableLevel}},
-            {"outlinelevel", {Op::OutlineLevel}},
-            {"pagebb", {Op::PageBreakBefore}},
-            {"par", {Op::Par}},
-            {"line", {Op::Line}},
-            {"page", {Op::Page}},
-            {"sect", {Op::Section}},
-            {"cell", {Op::Cell}},
-            {"nestcell", {Op::NestedCell}},
-            {"row", {Op::Row}},
-            {"trowd", {Op::RowDefaults}},
-            {"cellx", {Op::CellEdge}},
-            {"tab", {Op::Char, u'\t'}},
-            {"emdash", {Op::Char, 0x2014}},
-            {"endash", {Op::Char, 0x2013}},
-            {"emspace", {Op::Char, 0x2003}},
-            {"enspace", {Op::Char, 0x2002}},
-            {"qmspace", {Op::Char, 0x2005}},
-            {"bullet", {Op::Char, 0x2022}},
-            {"lquote", {Op::Char, 0x2018}},
-            {"rquote", {Op::Char, 0x2019}},
-            {"ldblquote", {Op::Char, 0x201C}},
-            {"rdblquote", {Op::Char, 0x201D}},
-            {"zwj", {Op::Char, 0x200D}},
-            {"zwnj", {Op::Char, 0x200C}},
-            {"zwbo", {Op::Char, 0x200B}},
-            {"ltrmark", {Op::Char, 0x200E}},
-            {"rtlmark", {Op::Char, 0x200F}},
-            {"uc", {Op::UnicodeSkip}},
-            {"u", {Op::Unicode}},
-            {"bin", {Op::Binary}},
-            {"deff", {Op::DefaultFont}},
-            {"fcharset", {Op::FontCharset}},
-            {"cpg", {Op::FontCodePage}},
-            {"ansicpg", {Op::DocumentCodePage}},
-            {"ansi", {Op::CharacterSet, 1252}},
-            {"mac", {Op::CharacterSet, 10000}},
-            {"pc", {Op::CharacterSet, 437}},
-            {"pca", {Op::CharacterSet, 850}},
-            {"red", {Op::Red}},
-            {"green", {Op::Green}},
-            {"blue", {Op::Blue}},
-            {"pngblip", {Op::PictureKind, kPng}},
-            {"jpegblip", {Op::PictureKind, kJpeg}},
-            {"emfblip", {Op::PictureKind, kOtherPicture}},
-            {"wmetafile", {Op::PictureKind, kOtherPicture}},
-            {"macpict", {Op::PictureKind, kOtherPicture}},
-            {"pmmetafile", {Op::PictureKind, kOtherPicture}},
-            {"dibitmap", {Op::PictureKind, kOtherPicture}},
-            {"wbitmap", {Op::PictureKind, kOtherPicture}},
-            {"picwgoal", {Op::PictureWidthGoal}},
-            {"pichgoal", {Op::PictureHeightGoal}},
-            {"picscalex", {Op::PictureScaleX}},
-            {"picscaley", {Op::PictureScaleY}},
+        const auto addNames = [&w](const auto& names, Word word) {
+            for (const std::string_view name : names) {
+                w.emplace(name, word);
+            }
         };
-        for (const auto& [name, word] : rest) {
-            w.emplace(name, word);
-        }
+        const auto addRows = [&w](const auto& rows) {
+            for (const auto& row : rows) {
+                w.emplace(row.name, row.action);
+            }
+        };
+        addNames(kSkippedGroups, DestinationWord{DestinationKind::Skip});
+        addNames(kContainerGroups, DestinationWord{DestinationKind::Container});
+        addRows(kDestinationWords);
+        addRows(kDocumentWords);
+        addNames(kUnderlineWords, FormatWord{FormatKind::Underline});
+        addRows(kFormatWords);
+        addRows(kCharacterWords);
+        addRows(kParagraphWords);
+        addRows(kTableWords);
+        addRows(kPictureWords);
         return w;
     }();
     return words;
 }
+
+template <typename... Fs>
+struct Overloaded : Fs... {
+    using Fs::operator()...;
+};
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 
 // The characters the glyphs of the Symbol font stand for, from 0x20 on; 0: none. From Apple's
 // Symbol mapping, https://www.unicode.org/Public/MAPPINGS/VENDORS/APPLE/SYMBOL.TXT (checked
@@ -592,7 +665,16 @@ private:
     void ReadControl();
     void ControlWord(std::string_view name, bool hasParam, int param);
     void ControlSymbol(char symbol);
-    void ApplyWord(const Word& word, bool hasParam, int param);
+    void ApplyWord(const Word& word, Param param);
+    void ApplyDestinationWord(DestinationWord word);
+    void ApplyDocumentWord(DocumentWord word, Param param);
+    void ApplyFormatWord(FormatWord word, Param param);
+    void ApplyCharacterWord(CharacterWord word, Param param);
+    void ApplyParagraphWord(ParagraphWord word, Param param);
+    void ApplyTableWord(TableWord word, Param param);
+    void ApplyPictureWord(PictureWord word, Param param);
+    void StartFont(int index);
+    void EmitUnicode(int param);
     bool ConsumeSkip();
     void TextByte(unsigned char byte, bool escaped);
     QString Decode(const QByteArray& bytes, int codePage, bool whole);
@@ -858,9 +940,11 @@ void RtfReader::Parser::ControlWord(std::string_view name, bool hasParam, int pa
     }
     const auto& words = Words();
     const auto found = words.find(name);
+    const auto* destination =
+        found == words.end() ? nullptr : std::get_if<DestinationWord>(&found->second);
     if (state_.starred) {
         state_.starred = false;
-        if (found == words.end() || !IsDestination(found->second.op)) {
+        if (!destination) {
             state_.dest = Dest::Skip;
             return;
         }
@@ -868,11 +952,12 @@ void RtfReader::Parser::ControlWord(std::string_view name, bool hasParam, int pa
     if (found == words.end()) {
         return;
     }
-    const bool unicodeHalf = found->second.op == Op::UnicodeHalf && state_.unicodePair;
+    const bool unicodeHalf =
+        destination && destination->kind == DestinationKind::UnicodeHalf && state_.unicodePair;
     if (state_.dest == Dest::Skip && !unicodeHalf) {
         return;
     }
-    ApplyWord(found->second, hasParam, param);
+    ApplyWord(found->second, Param{hasParam, param});
 }
 
 void RtfReader::Parser::ControlSymbol(char symbol) {
@@ -918,7 +1003,7 @@ void RtfReader::Parser::ControlSymbol(char symbol) {
             break;
         case '\r':
         case '\n':
-            ApplyWord(Word{Op::Par}, false, 0);
+            ApplyParagraphWord({ParagraphKind::Par}, {});
             break;
         default:
             break;
@@ -1157,41 +1242,51 @@ void RtfReader::Parser::FinishPicture(const CharProps& chars) {
                       chars, state_.para);
 }
 
-void RtfReader::Parser::ApplyWord(const Word& word, bool hasParam, int param) {
-    const bool on = !hasParam || param != 0;
-    CharProps& chars = state_.chars;
-    ParaProps& para = state_.para;
+void RtfReader::Parser::ApplyWord(const Word& word, Param param) {
+    std::visit(Overloaded{
+                   [&](DestinationWord w) { ApplyDestinationWord(w); },
+                   [&](DocumentWord w) { ApplyDocumentWord(w, param); },
+                   [&](FormatWord w) { ApplyFormatWord(w, param); },
+                   [&](CharacterWord w) { ApplyCharacterWord(w, param); },
+                   [&](ParagraphWord w) { ApplyParagraphWord(w, param); },
+                   [&](TableWord w) { ApplyTableWord(w, param); },
+                   [&](PictureWord w) { ApplyPictureWord(w, param); },
+               },
+               word);
+}
+
+void RtfReader::Parser::ApplyDestinationWord(DestinationWord word) {
     const bool body = state_.dest == Dest::Body;
-    switch (word.op) {
-        case Op::Skip:
+    switch (word.kind) {
+        case DestinationKind::Skip:
             state_.dest = Dest::Skip;
             break;
-        case Op::FontTable:
+        case DestinationKind::FontTable:
             state_.dest = Dest::FontTable;
             fontName_.clear();
             break;
-        case Op::ColourTable:
+        case DestinationKind::ColourTable:
             state_.dest = Dest::ColourTable;
             tables_.colours.clear();
             break;
-        case Op::Field:
+        case DestinationKind::Field:
             state_.field = static_cast<int>(fields_.size());
             fields_.emplace_back();
             break;
-        case Op::FieldInstruction:
+        case DestinationKind::FieldInstruction:
             state_.dest = state_.field >= 0 ? Dest::FieldInstruction : Dest::Skip;
             break;
-        case Op::FieldResult:
+        case DestinationKind::FieldResult:
             state_.dest = Dest::Body;
             if (const int link = LinkOf(state_.field); link >= 0) {
-                chars.link = link;
+                state_.chars.link = link;
             }
             break;
-        case Op::Picture:
+        case DestinationKind::Picture:
             state_.dest = Dest::Picture;
             picture_ = Picture{};
             break;
-        case Op::Footnote:
+        case DestinationKind::Footnote:
             if (body && !state_.footnote) {
                 builder_.BeginFootnote();
                 state_.footnote = true;
@@ -1199,244 +1294,283 @@ void RtfReader::Parser::ApplyWord(const Word& word, bool hasParam, int param) {
                 state_.dest = Dest::Skip;
             }
             break;
-        case Op::UnicodePair:
+        case DestinationKind::UnicodePair:
             state_.unicodePair = true;
             state_.pairDest = state_.dest;
             state_.dest = Dest::Skip;
             break;
-        case Op::UnicodeHalf:
+        case DestinationKind::UnicodeHalf:
             if (state_.unicodePair) {
                 state_.dest = state_.pairDest;
                 state_.unicodePair = false;
             }
             break;
-        case Op::Container:
+        case DestinationKind::Container:
             break;
-        case Op::Bold:
-            chars.bold = on;
+    }
+}
+
+void RtfReader::Parser::ApplyDocumentWord(DocumentWord word, Param param) {
+    const bool fontTable = state_.dest == Dest::FontTable;
+    switch (word.kind) {
+        case DocumentKind::DefaultFont:
+            tables_.defaultFont = param.value;
             break;
-        case Op::Italic:
-            chars.italic = on;
+        case DocumentKind::FontCharset:
+            if (fontTable) {
+                fontCharset_ = param.value;
+            }
             break;
-        case Op::Underline:
-            chars.underline = on;
+        case DocumentKind::FontCodePage:
+            if (fontTable && CodePageName(param.value)) {
+                fontCodePage_ = param.value;
+            }
             break;
-        case Op::UnderlineNone:
+        case DocumentKind::DocumentCodePage:
+            if (CodePageName(param.value)) {
+                codePage_ = param.value;
+            }
+            break;
+        case DocumentKind::CharacterSet:
+            codePage_ = word.arg;
+            break;
+        case DocumentKind::Red:
+            red_ = std::clamp(param.value, 0, 255);
+            colourSet_ = true;
+            break;
+        case DocumentKind::Green:
+            green_ = std::clamp(param.value, 0, 255);
+            colourSet_ = true;
+            break;
+        case DocumentKind::Blue:
+            blue_ = std::clamp(param.value, 0, 255);
+            colourSet_ = true;
+            break;
+    }
+}
+
+void RtfReader::Parser::ApplyFormatWord(FormatWord word, Param param) {
+    CharProps& chars = state_.chars;
+    switch (word.kind) {
+        case FormatKind::Bold:
+            chars.bold = param.On();
+            break;
+        case FormatKind::Italic:
+            chars.italic = param.On();
+            break;
+        case FormatKind::Underline:
+            chars.underline = param.On();
+            break;
+        case FormatKind::UnderlineNone:
             chars.underline = false;
             break;
-        case Op::Strike:
-            chars.strike = on;
+        case FormatKind::Strike:
+            chars.strike = param.On();
             break;
-        case Op::Hidden:
-            chars.hidden = on;
+        case FormatKind::Hidden:
+            chars.hidden = param.On();
             break;
-        case Op::AllCaps:
-            chars.caps = on ? CharProps::Caps::All : CharProps::Caps::None;
+        case FormatKind::Caps:
+            chars.caps =
+                param.On() ? static_cast<CharProps::Caps>(word.arg) : CharProps::Caps::None;
             break;
-        case Op::SmallCaps:
-            chars.caps = on ? CharProps::Caps::Small : CharProps::Caps::None;
+        case FormatKind::FontSize:
+            chars.halfPoints = param.given && param.value > 0 ? param.value : 24;
             break;
-        case Op::FontSize:
-            chars.halfPoints = hasParam && param > 0 ? param : 24;
-            break;
-        case Op::Font:
+        case FormatKind::Font:
             if (state_.dest == Dest::FontTable) {
-                if (!fontName_.trimmed().isEmpty() || !fontNameBytes_.isEmpty()) {
-                    CommitFont();
-                }
-                fontIndex_ = param;
-                fontCharset_ = 0;
-                fontCodePage_ = 0;
+                StartFont(param.value);
             } else {
-                chars.font = param;
+                chars.font = param.value;
             }
             break;
-        case Op::AssociatedFont:
+        case FormatKind::AssociatedFont:
             if (state_.dest != Dest::FontTable) {
-                state_.associatedFont = param;
+                state_.associatedFont = param.value;
             }
             break;
-        case Op::Foreground:
-            chars.foreground = param;
+        case FormatKind::Foreground:
+            chars.foreground = param.value;
             break;
-        case Op::Background:
-            chars.background = param;
+        case FormatKind::Background:
+            chars.background = param.value;
             break;
-        case Op::Script:
+        case FormatKind::Script:
             chars.script = static_cast<CharProps::Script>(word.arg);
             break;
-        case Op::RaiseBy:
-            chars.script = hasParam && param == 0 ? CharProps::Script::Normal
-                                                  : static_cast<CharProps::Script>(word.arg);
+        case FormatKind::RaiseBy:
+            chars.script = param.given && param.value == 0
+                               ? CharProps::Script::Normal
+                               : static_cast<CharProps::Script>(word.arg);
             break;
-        case Op::Plain: {
+        case FormatKind::Plain: {
             const int link = chars.link;
             chars = CharProps{};
             chars.link = link;
             state_.associatedFont = -1;
             break;
         }
-        case Op::Pard:
-            para = ParaProps{};
-            break;
-        case Op::Align:
-            para.align = static_cast<ParaProps::Align>(word.arg);
-            break;
-        case Op::LeftIndent:
-            para.leftIndent = Length(param);
-            break;
-        case Op::RightIndent:
-            para.rightIndent = Length(param);
-            break;
-        case Op::FirstIndent:
-            para.firstIndent = Length(param);
-            break;
-        case Op::SpaceBefore:
-            para.spaceBefore = Length(param);
-            break;
-        case Op::SpaceAfter:
-            para.spaceAfter = Length(param);
-            break;
-        case Op::TabStop:
-            if (para.tabCount < rtf::kMaxTabStops) {
-                para.tabs[static_cast<std::size_t>(para.tabCount++)] = Length(param);
-            }
-            break;
-        case Op::InTable:
-            para.inTable = true;
-            break;
-        case Op::TableLevel:
-            para.inTable = param > 0;
-            break;
-        case Op::OutlineLevel:
-            para.outlineLevel = param;
-            break;
-        case Op::PageBreakBefore:
-            para.pageBreakBefore = on;
-            break;
-        case Op::Par:
-            if (body) {
-                builder_.EndParagraph(TakeParagraphProps(), chars);
-            }
-            break;
-        case Op::Line:
-            EmitChar(QChar::LineSeparator);
-            break;
-        case Op::Page:
-        case Op::Section:
-            if (body) {
-                if (builder_.HasPendingText()) {
-                    builder_.EndParagraph(TakeParagraphProps(), chars);
-                }
-                pageBreakPending_ = pageBreakPending_ || word.op == Op::Page;
-            }
-            break;
-        case Op::Cell:
-            if (body) {
-                builder_.EndCell(TakeParagraphProps(), chars);
-            }
-            break;
-        case Op::NestedCell:
-            if (body) {
-                ParaProps inCell = TakeParagraphProps();
-                inCell.inTable = true;
-                builder_.EndParagraph(inCell, chars);
-            }
-            break;
-        case Op::Row:
-            if (body) {
-                builder_.EndRow(cellEdges_);
-            }
-            break;
-        case Op::RowDefaults:
-            cellEdges_.clear();
-            break;
-        case Op::CellEdge:
-            if (static_cast<int>(cellEdges_.size()) < kMaxCellEdges) {
-                cellEdges_.push_back(Length(param));
-            }
-            break;
-        case Op::Char:
+    }
+}
+
+// \f in the font table: the font being read is complete, and the next one starts.
+void RtfReader::Parser::StartFont(int index) {
+    if (!fontName_.trimmed().isEmpty() || !fontNameBytes_.isEmpty()) {
+        CommitFont();
+    }
+    fontIndex_ = index;
+    fontCharset_ = 0;
+    fontCodePage_ = 0;
+}
+
+void RtfReader::Parser::ApplyCharacterWord(CharacterWord word, Param param) {
+    switch (word.kind) {
+        case CharacterKind::Char:
             EmitChar(static_cast<char32_t>(word.arg));
             break;
-        case Op::UnicodeSkip:
-            state_.unicodeSkip = std::clamp(param, 0, 1 << 20);
-            break;
-        case Op::Unicode: {
-            const int code = param < 0 ? param + 65536 : param;
-            if (code >= 0 && code <= 0x10FFFF) {
-                const auto symbolFont =
-                    code >= 0xF020 && code <= 0xF0FF ? PrivateUseFontKind() : std::nullopt;
-                if (symbolFont) {
-                    EmitChar(SymbolChar(*symbolFont, static_cast<unsigned>(code - 0xF000)));
-                } else if (code <= 0xFFFF) {
-                    const QChar c(static_cast<char16_t>(code));
-                    EmitText(QStringView(&c, 1));
-                } else {
-                    EmitChar(static_cast<char32_t>(code));
-                }
-            }
+        case CharacterKind::Unicode:
+            EmitUnicode(param.value);
             skip_ = state_.unicodeSkip;
             break;
-        }
-        case Op::Binary:
+        case CharacterKind::UnicodeSkip:
+            state_.unicodeSkip = std::clamp(param.value, 0, 1 << 20);
             break;
-        case Op::DefaultFont:
-            tables_.defaultFont = param;
-            break;
-        case Op::FontCharset:
-            if (state_.dest == Dest::FontTable) {
-                fontCharset_ = param;
-            }
-            break;
-        case Op::FontCodePage:
-            if (state_.dest == Dest::FontTable && CodePageName(param)) {
-                fontCodePage_ = param;
-            }
-            break;
-        case Op::DocumentCodePage:
-            if (CodePageName(param)) {
-                codePage_ = param;
-            }
-            break;
-        case Op::CharacterSet:
-            codePage_ = word.arg;
-            break;
-        case Op::FootnoteMark:
+        case CharacterKind::FootnoteMark:
             if (!state_.footnote) {
                 ++footnoteNumber_;
             }
             EmitText(QString::number(std::max(footnoteNumber_, 1)));
             break;
-        case Op::Red:
-            red_ = std::clamp(param, 0, 255);
-            colourSet_ = true;
+    }
+}
+
+// \u's value is a signed 16-bit number; a symbol font's private-use code point stands for the
+// font's glyph.
+void RtfReader::Parser::EmitUnicode(int param) {
+    const int code = param < 0 ? param + 65536 : param;
+    if (code < 0 || code > 0x10FFFF) {
+        return;
+    }
+    const auto symbolFont = code >= 0xF020 && code <= 0xF0FF ? PrivateUseFontKind() : std::nullopt;
+    if (symbolFont) {
+        EmitChar(SymbolChar(*symbolFont, static_cast<unsigned>(code - 0xF000)));
+    } else if (code <= 0xFFFF) {
+        const QChar c(static_cast<char16_t>(code));
+        EmitText(QStringView(&c, 1));
+    } else {
+        EmitChar(static_cast<char32_t>(code));
+    }
+}
+
+void RtfReader::Parser::ApplyParagraphWord(ParagraphWord word, Param param) {
+    ParaProps& para = state_.para;
+    const bool body = state_.dest == Dest::Body;
+    switch (word.kind) {
+        case ParagraphKind::Pard:
+            para = ParaProps{};
             break;
-        case Op::Green:
-            green_ = std::clamp(param, 0, 255);
-            colourSet_ = true;
+        case ParagraphKind::Align:
+            para.align = static_cast<ParaProps::Align>(word.arg);
             break;
-        case Op::Blue:
-            blue_ = std::clamp(param, 0, 255);
-            colourSet_ = true;
+        case ParagraphKind::LeftIndent:
+            para.leftIndent = Length(param.value);
             break;
-        case Op::PictureKind:
+        case ParagraphKind::RightIndent:
+            para.rightIndent = Length(param.value);
+            break;
+        case ParagraphKind::FirstIndent:
+            para.firstIndent = Length(param.value);
+            break;
+        case ParagraphKind::SpaceBefore:
+            para.spaceBefore = Length(param.value);
+            break;
+        case ParagraphKind::SpaceAfter:
+            para.spaceAfter = Length(param.value);
+            break;
+        case ParagraphKind::TabStop:
+            if (para.tabCount < rtf::kMaxTabStops) {
+                para.tabs[static_cast<std::size_t>(para.tabCount++)] = Length(param.value);
+            }
+            break;
+        case ParagraphKind::OutlineLevel:
+            para.outlineLevel = param.value;
+            break;
+        case ParagraphKind::PageBreakBefore:
+            para.pageBreakBefore = param.On();
+            break;
+        case ParagraphKind::Par:
+            if (body) {
+                builder_.EndParagraph(TakeParagraphProps(), state_.chars);
+            }
+            break;
+        case ParagraphKind::Page:
+        case ParagraphKind::Section:
+            if (body) {
+                if (builder_.HasPendingText()) {
+                    builder_.EndParagraph(TakeParagraphProps(), state_.chars);
+                }
+                pageBreakPending_ = pageBreakPending_ || word.kind == ParagraphKind::Page;
+            }
+            break;
+    }
+}
+
+void RtfReader::Parser::ApplyTableWord(TableWord word, Param param) {
+    const bool body = state_.dest == Dest::Body;
+    switch (word.kind) {
+        case TableKind::InTable:
+            state_.para.inTable = true;
+            break;
+        case TableKind::TableLevel:
+            state_.para.inTable = param.value > 0;
+            break;
+        case TableKind::Cell:
+            if (body) {
+                builder_.EndCell(TakeParagraphProps(), state_.chars);
+            }
+            break;
+        case TableKind::NestedCell:
+            if (body) {
+                ParaProps inCell = TakeParagraphProps();
+                inCell.inTable = true;
+                builder_.EndParagraph(inCell, state_.chars);
+            }
+            break;
+        case TableKind::Row:
+            if (body) {
+                builder_.EndRow(cellEdges_);
+            }
+            break;
+        case TableKind::RowDefaults:
+            cellEdges_.clear();
+            break;
+        case TableKind::CellEdge:
+            if (static_cast<int>(cellEdges_.size()) < kMaxCellEdges) {
+                cellEdges_.push_back(Length(param.value));
+            }
+            break;
+    }
+}
+
+void RtfReader::Parser::ApplyPictureWord(PictureWord word, Param param) {
+    switch (word.kind) {
+        case PictureKind::Format:
             if (state_.dest == Dest::Picture) {
                 picture_.kind = word.arg;
                 picture_.kindSet = true;
             }
             break;
-        case Op::PictureWidthGoal:
-            picture_.widthGoal = Length(param);
+        case PictureKind::WidthGoal:
+            picture_.widthGoal = Length(param.value);
             break;
-        case Op::PictureHeightGoal:
-            picture_.heightGoal = Length(param);
+        case PictureKind::HeightGoal:
+            picture_.heightGoal = Length(param.value);
             break;
-        case Op::PictureScaleX:
-            picture_.scaleX = param;
+        case PictureKind::ScaleX:
+            picture_.scaleX = param.value;
             break;
-        case Op::PictureScaleY:
-            picture_.scaleY = param;
+        case PictureKind::ScaleY:
+            picture_.scaleY = param.value;
             break;
     }
 }

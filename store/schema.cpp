@@ -3,6 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "platform/to_qstring.h"
+
 namespace quorvane {
 namespace {
 
@@ -82,8 +84,7 @@ QStringList VersionOne() {
                        ") WITHOUT ROWID"),
     };
     for (const GameKey& key : kGameKeys) {
-        const QString name = QString::fromUtf8(
-            Game(key.game).gameName.data(), static_cast<qsizetype>(Game(key.game).gameName.size()));
+        const QString name = ui::ToQString(Game(key.game).gameName);
         statements << QStringLiteral("INSERT INTO games (code, name) VALUES ('%1', '%2')")
                           .arg(QLatin1String(key.code), name);
     }

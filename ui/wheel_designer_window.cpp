@@ -88,30 +88,13 @@ std::optional<WheelGuarantee> ParseGuarantee(const QString& text) {
     return WheelGuarantee{match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
-// The game's shipped wheel as bit masks over its slots 0..slotCount-1.
-std::vector<std::uint64_t> ShippedWheel(const GameSpec& game) {
-    const WheelTable& table = WheelTableOf(game.kind);
-    std::vector<std::uint64_t> masks;
-    if (table.rowLength != game.numbersPerBet) {
-        return masks;
-    }
-    for (int bet = 1; bet <= table.rowCount; ++bet) {
-        std::uint64_t mask = 0;
-        for (std::uint8_t slot : table.Row(bet)) {
-            mask |= std::uint64_t{1} << (slot - 1);
-        }
-        masks.push_back(mask);
-    }
-    return masks;
-}
-
 // "Shipped wheel for 18 numbers: 42 bets (it guarantees 4 if 5)" when the shipped wheel has
 // the count of numbers and gives at least the guarantee; empty otherwise.
 QString ShippedWheelLine(const GameSpec& game, int count, WheelGuarantee guarantee) {
     if (count != game.slotCount) {
         return {};
     }
-    const std::vector<std::uint64_t> shipped = ShippedWheel(game);
+    const std::vector<std::uint64_t> shipped = ShippedWheelMasks(game.kind);
     const int match = GuaranteedMatch(count, shipped, guarantee.drawn);
     if (shipped.empty() || match < guarantee.match) {
         return {};

@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include "platform/to_qstring.h"
 #include "update/pending_file.h"
 
 namespace quorvane::update {
@@ -56,8 +57,7 @@ FetchResult FTPDownload(const UpdateServer& server, const QString& remoteName, P
     ftp.SetDeadline(watch.deadline);
     if (lcFtpTrace().isDebugEnabled()) {
         ftp.SetTrace([](std::string_view line) {
-            qCDebug(lcFtpTrace).noquote()
-                << QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())).trimmed();
+            qCDebug(lcFtpTrace).noquote() << ui::ToQString(line).trimmed();
         });
     }
     const net::FtpSession::Sink save = [&target, &watch](std::span<const char> bytes) {

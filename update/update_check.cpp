@@ -10,6 +10,7 @@
 #include "platform/app_paths.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/to_qstring.h"
 #include "platform/translation.h"
 #include "platform/version.h"
 #include "update/download_progress.h"
@@ -36,9 +37,6 @@ constexpr std::chrono::milliseconds kQuietCheck{1000};
 // to a check running in another instance of the program.
 constexpr std::chrono::hours kStaleAfter{24};
 
-QString Text(const char* text) {
-    return QString::fromUtf8(text);
-}
 QString Shown(const QString& path) {
     return QDir::toNativeSeparators(path);
 }
@@ -72,7 +70,7 @@ public:
         }
         const VersionInfo version = ReadVersionFile(localCopy);
         QFile::remove(localCopy);
-        if (!IsNewerVersion(version.latestVersion, Text(kProgramVersion))) {
+        if (!IsNewerVersion(version.latestVersion, ui::ToQString(kProgramVersion))) {
             End(ui::Tr(texts::kMostRecent));
             return;
         }

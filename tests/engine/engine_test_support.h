@@ -43,6 +43,15 @@ inline void AddGameRows() {
     AddGameRows([](const GameSpec&) { return true; });
 }
 
+// The columns of a `_data` table of wheel cases: "v" numbers, bets of "k", a guarantee of "t"
+// matched when "m" of the numbers are drawn. A table adds its own columns after these.
+inline void AddWheelCaseColumns() {
+    QTest::addColumn<int>("v");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("t");
+    QTest::addColumn<int>("m");
+}
+
 // Slot k holds the number k ("1", "2", ...).
 inline PickSlots SlotsHoldingIndex(int count) {
     PickSlots picks;

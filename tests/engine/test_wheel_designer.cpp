@@ -134,10 +134,7 @@ private slots:
 // Optimum sizes from the literature: a Steiner system S(t,k,v) covers every t-subset exactly
 // once, so its C(v,t)/C(k,t) bets are the fewest possible.
 void TestWheelDesigner::reachesKnownOptimum_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<int>("optimum");
     QTest::newRow("Fano plane S(2,3,7)") << 7 << 3 << 2 << 2 << 7;
     QTest::newRow("affine plane S(2,3,9)") << 9 << 3 << 2 << 2 << 12;
@@ -171,10 +168,7 @@ void TestWheelDesigner::reachesKnownOptimum() {
 }
 
 void TestWheelDesigner::matchesExhaustiveOptimum_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::newRow("6 in 3s, 2 if 3") << 6 << 3 << 2 << 3;
     QTest::newRow("7 in 3s, 2 if 3") << 7 << 3 << 2 << 3;
     QTest::newRow("7 in 3s, 2 if 4") << 7 << 3 << 2 << 4;
@@ -204,10 +198,7 @@ void TestWheelDesigner::matchesExhaustiveOptimum() {
 
 // Worked by hand from the formulas in engine/wheel_bounds.h.
 void TestWheelDesigner::lowerBounds_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<int>("bound");
     QTest::addColumn<QByteArray>("reason");
     // ceil(15/6 ceil(14/5 ceil(13/4))) = ceil(15/6 * 12) = 30
@@ -251,10 +242,7 @@ void TestWheelDesigner::shippedDesignsAreProven() {
 }
 
 void TestWheelDesigner::sameSeedSameWheel_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::newRow("18 in 6s, 3 if 5") << 18 << 6 << 3 << 5;
     QTest::newRow("12 in 6s, 4 if 4") << 12 << 6 << 4 << 4;
 }
@@ -309,10 +297,7 @@ void TestWheelDesigner::cancelWhileSearching() {
 }
 
 void TestWheelDesigner::refusesBeforeAnyWork_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<QByteArray>("message");
     QTest::newRow("fewer numbers than a bet")
         << 4 << 6 << 2 << 3 << QByteArray("4 numbers, fewer than the 6 of one bet");

@@ -16,6 +16,7 @@
 #include "engine/wheel_exact.h"
 #include "engine/wheel_greedy.h"
 #include "engine/wheel_proof.h"
+#include "engine_test_support.h"
 
 using namespace quorvane;
 
@@ -135,10 +136,7 @@ private slots:
 };
 
 void TestWheelSearch::fullGreedyMatchesBruteForce_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::newRow("9 in 3s, 2 if 2") << 9 << 3 << 2 << 2;
     QTest::newRow("10 in 4s, 3 if 4") << 10 << 4 << 3 << 4;
     QTest::newRow("11 in 5s, 3 if 5") << 11 << 5 << 3 << 5;
@@ -170,10 +168,7 @@ void TestWheelSearch::sameRequestSameWheelOnTwoCores() {
 }
 
 void TestWheelSearch::exactProvesKnownOptima_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<int>("optimum");
     // Steiner triple systems: every pair in exactly one triple.
     QTest::newRow("S(2,3,7)") << 7 << 3 << 2 << 2 << 7;
@@ -202,10 +197,7 @@ void TestWheelSearch::exactProvesKnownOptima() {
 // Small coverings whose optimum exhaustive search finds here: the solver finds a wheel of that
 // size and proves one bet fewer impossible.
 void TestWheelSearch::exactMatchesExhaustiveOptimum_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::newRow("6 in 3s, 2 if 2") << 6 << 3 << 2 << 2;
     QTest::newRow("7 in 3s, 2 if 3") << 7 << 3 << 2 << 3;
     QTest::newRow("7 in 4s, 3 if 4") << 7 << 4 << 3 << 4;
@@ -238,10 +230,7 @@ void TestWheelSearch::exactMatchesExhaustiveOptimum() {
 // t clauses each; one clause per m-subset; v unit clauses fixing bet 0; per pair of
 // neighbouring bets v-1 helpers and 3v-2 clauses of the order.
 void TestWheelSearch::encodingSize_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<int>("b");
     QTest::newRow("7 in 3s, 2 if 2, 7 bets") << 7 << 3 << 2 << 2 << 7;
     QTest::newRow("10 in 4s, 3 if 4, 13 bets") << 10 << 4 << 3 << 4 << 13;
@@ -276,10 +265,7 @@ void TestWheelSearch::encodingSize() {
 // From a wheel two bets above the optimum, the proof finds the optimum and proves it: by the
 // solver, or by the counting bound where the optimum meets it.
 void TestWheelSearch::proveSmallestFindsAndProves_data() {
-    QTest::addColumn<int>("v");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("t");
-    QTest::addColumn<int>("m");
+    test::AddWheelCaseColumns();
     QTest::addColumn<int>("optimum");
     QTest::newRow("S(2,3,9)") << 9 << 3 << 2 << 2 << 12;
     QTest::newRow("7 in 3s, 2 if 3") << 7 << 3 << 2 << 3 << ExhaustiveOptimum(7, 3, 2, 3);

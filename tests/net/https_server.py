@@ -14,6 +14,9 @@ import ssl
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import loopback_server  # noqa: E402  (tests/support)
+
 STALL_SECONDS = 3600
 CHUNK_BYTES = 4096
 
@@ -61,18 +64,15 @@ def main():
     options = parser.parse_args()
 
     handler = functools.partial(Handler, directory=options.root)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    server = http.server.ThreadingHTTPServer((loopback_server.LOOPBACK, 0), handler)
     server.daemon_threads = True
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.load_cert_chain(options.cert, options.key)
     server.socket = context.wrap_socket(server.socket, server_side=True)
-    print(server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    loopback_server.announce(server.server_address[1])
+    server.serve_forever()
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    loopback_server.run(main)

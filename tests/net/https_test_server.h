@@ -4,14 +4,13 @@
 // authorities it is tested with, made by openssl in a temporary folder. The server is started on
 // a free port of 127.0.0.1 and stopped by Stop or when the object goes away.
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include "tests/support/loopback_test_server.h"
 
 namespace quorvane::testing {
 
@@ -90,64 +89,22 @@ private:
     QString error_;
 };
 
-class HttpsTestServer {
+class HttpsTestServer : public LoopbackTestServer {
 public:
-    HttpsTestServer() = default;
-    HttpsTestServer(const HttpsTestServer&) = delete;
-    HttpsTestServer& operator=(const HttpsTestServer&) = delete;
-    ~HttpsTestServer() { Stop(); }
-
     // Serves `root` with the certificate `authority` of `certificates` signed; false (see Error)
     // when the server did not come up.
     bool Start(const QString& root, const TestCertificates& certificates,
                const QString& authority) {
-        Stop();
-        process_.setProcessChannelMode(QProcess::SeparateChannels);
-        process_.start(QStringLiteral("/usr/bin/python3"),
-                       {Script(), QStringLiteral("--root"), root, QStringLiteral("--cert"),
-                        certificates.ServerCertificate(authority), QStringLiteral("--key"),
-                        certificates.ServerKey(authority)});
-        constexpr int kStartMilliseconds = 10000;
-        constexpr int kPollMilliseconds = 50;
-        QElapsedTimer waited;
-        waited.start();
-        while (!process_.canReadLine() && process_.state() != QProcess::NotRunning &&
-               waited.elapsed() < kStartMilliseconds) {
-            process_.waitForReadyRead(kPollMilliseconds);
-        }
-        bool ok = false;
-        port_ = process_.readLine().trimmed().toInt(&ok);
-        if (!ok) {
-            error_ = QString::fromLocal8Bit(process_.readAllStandardError());
-            Stop();
-        }
-        return ok;
-    }
-
-    void Stop() {
-        if (process_.state() != QProcess::NotRunning) {
-            process_.kill();
-            process_.waitForFinished();
-        }
+        return StartScript(SourceFile(QStringLiteral("tests/net/https_server.py")),
+                           {QStringLiteral("--root"), root, QStringLiteral("--cert"),
+                            certificates.ServerCertificate(authority), QStringLiteral("--key"),
+                            certificates.ServerKey(authority)});
     }
 
     // "https://127.0.0.1:<port>/<path>"
     QString Address(const QString& path) const {
-        return QStringLiteral("https://127.0.0.1:%1/%2").arg(port_).arg(path);
+        return QStringLiteral("https://127.0.0.1:%1/%2").arg(Port()).arg(path);
     }
-    int Port() const { return port_; }
-    QString Error() const { return error_; }
-
-    static QString Script() {
-        return QFileInfo(QStringLiteral(__FILE__))
-            .dir()
-            .filePath(QStringLiteral("https_server.py"));
-    }
-
-private:
-    QProcess process_;
-    int port_ = 0;
-    QString error_;
 };
 
 }  // namespace quorvane::testing

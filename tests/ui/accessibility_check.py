@@ -14,6 +14,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from atspi_helpers import (check, children, find_all, main_window_of, press, report, showing,
+                           showing_frame, showing_frame_starting, text_of, wait_for,
+                           window_roles)
+
 GAME_BUTTONS = ["All Or Nothing", "Cash-5", "Daily-4", "Lotto Texas", "Mega Millions",
                 "Pick-3", "Powerball", "Two-Step", "Exit"]
 MENUS = {
@@ -30,83 +34,6 @@ SPANISH_GAME_BUTTONS = GAME_BUTTONS[:-1] + ["Salir"]
 SPANISH_MENU_BAR = ["Archivo", "Seleccionar juego", "Cómo jugar los juegos de la Lotería de Texas",
                     "Acciones", "Acerca de", "Ayuda"]
 SPANISH_GAME_CAPTIONS = ["Yo elijo", "Al azar", "Volver al inicio", "Salir", "Imprimir"]
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what)
-    if not condition:
-        failures.append(what)
-
-
-def children(node):
-    """The node's children; a child that went away while they are listed reads as None and is
-    left out."""
-    found = (node.getChildAtIndex(i) for i in range(node.childCount))
-    return [child for child in found if child is not None]
-
-
-def find_all(node, role=None, name=None, depth=0):
-    found = []
-    if depth > 15:
-        return found
-    for child in children(node):
-        if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
-            found.append(child)
-        found.extend(find_all(child, role, name, depth + 1))
-    return found
-
-
-def wait_for(probe, seconds=30):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            result = probe()
-        except GLib.GError:  # an object went away while it was read: look again
-            result = None
-        if result:
-            return result
-        time.sleep(0.25)
-    return None
-
-
-def application(desktop):
-    for app in children(desktop):
-        if app.name == "Quorvane":
-            return app
-    return None
-
-
-# Every top-level window found on screen, by caption: its role as assistive technology reads it.
-window_roles = {}
-
-
-def seen(window):
-    window_roles[window.name] = window.getRoleName()
-    return window
-
-
-def first_showing(app, named):
-    """The application's first top-level window on screen whose caption passes `named`."""
-    for window in children(app):
-        if named(window.name) and window.getState().contains(pyatspi.STATE_SHOWING):
-            return seen(window)
-    return None
-
-
-def showing_frame(app, title):
-    """The application's top-level window with this title, if it is on screen."""
-    return first_showing(app, lambda name: name == title)
-
-
-def press(node):
-    action = node.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
-
-
-def showing_frame_starting(app, start):
-    return first_showing(app, lambda name: name.startswith(start))
 
 
 def check_info_windows(app, top):
@@ -263,14 +190,6 @@ def my_plays(app, main_window, database, bets):
     gone = wait_for(lambda: True if filled_rows(tables[0]) == [] else None, 10)
     check(gone is not None, "Yes deletes the play")
     press(find_all(plays, "push button", "Close")[0])
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def text_of(node):
-    return node.queryText().getText(0, -1)
 
 
 def read_table(table):
@@ -507,12 +426,9 @@ def check_spanish(desktop, env):
                        XDG_CONFIG_HOME=env["XDG_CONFIG_HOME"] + "-es")
     program = subprocess.Popen([sys.argv[1]], env=spanish_env)
     try:
-        app = wait_for(lambda: application(desktop))
-        check(app is not None, "Spanish: the program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "Spanish: the main window keeps the product's name")
+        app, main_window = main_window_of(
+            desktop, "Spanish: the program shows up for assistive technology",
+            "Spanish: the main window keeps the product's name")
         if main_window is None:
             return
         buttons = [b.name for b in find_all(main_window, "push button")]
@@ -551,34 +467,46 @@ def label_described(window, description):
             if label.description == description]
 
 
-def check_history_figures(app, top, results_file):
-    """Draw History opened over the Pick-3 window: a results file imported through the file
-    dialog, then each label that shows figures read as what it shows, figures included."""
+def import_results_file(app, top, path, opened):
+    """Draw History opened from the Actions menu of the menu bar's menus `top` (`opened` names
+    the check that it opens), `path` imported through Import File... and its file dialog, and the
+    report of the import answered. Returns the Draw History window; None when a step failed."""
     actions = [m for m in top if m.name == "Actions"]
     entry = find_all(actions[0], "menu item", "Draw History") if actions else []
     if not entry:
         check(False, "the Actions menu offers Draw History")
-        return
+        return None
     press(entry[0])
     history = wait_for(lambda: showing_frame(app, "Draw History"), 10)
-    check(history is not None, "Draw History opens over the Pick-3 window")
+    check(history is not None, opened)
     if history is None:
-        return
+        return None
     press(find_all(history, "push button", "Import File...")[0])
     chooser = wait_for(lambda: showing_frame(app, "Import Results Files"), 10)
     check(chooser is not None, "Import File... asks for the file")
     if chooser is None:
-        return
-    names = [t for t in find_all(chooser, "text") if showing(t)]
-    boxes = [t for t in names if "name" in t.name.lower()] or names
-    boxes[0].queryEditableText().setTextContents(results_file)
+        return None
+    names = [t for t in find_all(chooser, "text") if t.name.startswith("File name")]
+    check(bool(names), "the file dialog's file name box is named")
+    if not names:
+        return None
+    names[0].queryEditableText().setTextContents(path)
     press([b for b in find_all(chooser, "push button", "Open") if showing(b)][0])
     told = wait_for(lambda: windows_with(app, lambda w: any(
-        "new draws imported" in label.name for label in find_all(w, "label"))), 10)
-    check(bool(told), "the import is reported")
+        "new draw" in label.name for label in find_all(w, "label"))), 10)
+    check(bool(told), "the import reports its counts")
     if told:
         press(find_all(told[0], "push button", "OK")[0])
+    return history
 
+
+def check_history_figures(app, top, results_file):
+    """Draw History opened over the Pick-3 window: a results file imported through the file
+    dialog, then each label that shows figures read as what it shows, figures included."""
+    history = import_results_file(app, top, results_file,
+                                  "Draw History opens over the Pick-3 window")
+    if history is None:
+        return
     count = wait_for(lambda: [n for n in label_described(history, "Draws")
                               if n.startswith("Showing ")], 10) or []
     check(len(count) == 1 and count[0].endswith(" stored draws of Pick-3.")
@@ -628,29 +556,10 @@ def check_drawn_notice(app, main_window, home):
     with open(results, "w") as out:
         out.write("Pick 3 Night,1,4,2020,1,2,3\n")
 
-    bar = find_all(main_window, "menu bar")[0]
-    actions = [m for m in children(bar) if m.name == "Actions"]
-    press(find_all(actions[0], "menu item", "Draw History")[0])
-    history = wait_for(lambda: showing_frame(app, "Draw History"), 10)
-    check(history is not None, "Draw History opens for the import")
+    top = children(find_all(main_window, "menu bar")[0])
+    history = import_results_file(app, top, results, "Draw History opens for the import")
     if history is None:
         return
-    press(find_all(history, "push button", "Import File...")[0])
-    chooser = wait_for(lambda: showing_frame(app, "Import Results Files"), 10)
-    check(chooser is not None, "Import File... asks for the file")
-    if chooser is None:
-        return
-    names = [t for t in find_all(chooser, "text") if t.name.startswith("File name")]
-    check(bool(names), "the file dialog's file name box is named")
-    if not names:
-        return
-    names[0].queryEditableText().setTextContents(results)
-    press([b for b in find_all(chooser, "push button", "Open") if showing(b)][0])
-    report = wait_for(lambda: windows_with(app, lambda w: any(
-        "new draw" in label.name for label in find_all(w, "label"))), 10)
-    check(bool(report), "the import reports its counts")
-    if report:
-        press(find_all(report[0], "push button", "OK")[0])
     notice = wait_for(lambda: showing_frame(app, "Saved plays drawn - Texas Lottery Quorvane"), 10)
     check(notice is not None, "after the import a notice lists the saved play drawn")
     if notice is None:
@@ -684,12 +593,9 @@ def main():
                XDG_DATA_HOME=os.path.join(home, "data"), XDG_DATA_DIRS=shared)
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
-        app = wait_for(lambda: application(desktop))
-        check(app is not None, "the program shows up for assistive technology")
-        if app is None:
-            return
-        main_window = wait_for(lambda: showing_frame(app, "Texas Lottery Quorvane"))
-        check(main_window is not None, "the main window is named by its caption")
+        app, main_window = main_window_of(desktop,
+                                          "the program shows up for assistive technology",
+                                          "the main window is named by its caption")
         if main_window is None:
             return
 
@@ -783,9 +689,8 @@ def main():
         program.kill()
         program.wait()
     check_spanish(desktop, env)
-    print(f"{len(failures)} failed" if failures else "all accessibility checks passed")
 
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failures else 0)
+    sys.exit(report("accessibility checks"))

@@ -128,18 +128,9 @@ QList<QStringList> ReadCsv(const QString& text) {
     return rows;
 }
 
-// The game's shipped wheel as masks over its slots, read from the same table the game window
-// uses, to say whether the window should name it.
+// The game's shipped wheel's guarantee, to say whether the window should name it.
 int ShippedGuarantee(GameKind kind, int drawn, std::size_t* bets) {
-    const WheelTable& table = WheelTableOf(kind);
-    std::vector<std::uint64_t> masks;
-    for (int row = 1; row <= table.rowCount; ++row) {
-        std::uint64_t mask = 0;
-        for (std::uint8_t slot : table.Row(row)) {
-            mask |= std::uint64_t{1} << (slot - 1);
-        }
-        masks.push_back(mask);
-    }
+    const std::vector<std::uint64_t> masks = ShippedWheelMasks(kind);
     *bets = masks.size();
     return GuaranteedMatch(Game(kind).slotCount, masks, drawn);
 }

@@ -10,15 +10,16 @@ killed. Run it with /usr/bin/python3 (Debian's python3-pyftpdlib).
 """
 import argparse
 import logging
-import socket
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import loopback_server  # noqa: E402  (tests/support)
 
 
 def serve_silently():
-    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-    listener.bind(("127.0.0.1", 0))
-    listener.listen(16)
-    print(listener.getsockname()[1], flush=True)
+    listener = loopback_server.listen()
+    loopback_server.announce(listener.getsockname()[1])
     held = []
     while True:
         connection, _ = listener.accept()
@@ -41,8 +42,8 @@ def serve(args):
         dtp = ThrottledDTPHandler
         dtp.write_limit = args.throttle
         handler.dtp_handler = dtp
-    server = FTPServer(("127.0.0.1", 0), handler)
-    print(server.address[1], flush=True)
+    server = FTPServer((loopback_server.LOOPBACK, 0), handler)
+    loopback_server.announce(server.address[1])
     server.serve_forever(timeout=0.05)
 
 
@@ -61,7 +62,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except KeyboardInterrupt:
-        sys.exit(0)
+    loopback_server.run(main)

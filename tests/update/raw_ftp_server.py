@@ -23,6 +23,9 @@ import sys
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import loopback_server  # noqa: E402  (tests/support)
+
 
 class Session:
     def __init__(self, args, control):
@@ -161,7 +164,7 @@ def main():
     parser.add_argument("--root", default=".")
     parser.add_argument("--user", default="user")
     parser.add_argument("--password", default="")
-    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--host", default=loopback_server.LOOPBACK)
     parser.add_argument("--log")
     parser.add_argument("--no-size", action="store_true")
     parser.add_argument("--drip", type=float, default=0)
@@ -170,12 +173,8 @@ def main():
     parser.add_argument("--data-port-closed", action="store_true")
     args = parser.parse_args()
 
-    family = socket.AF_INET6 if ":" in args.host else socket.AF_INET
-    listener = socket.socket(family, socket.SOCK_STREAM)
-    listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind((args.host, 0))
-    listener.listen(16)
-    print(listener.getsockname()[1], flush=True)
+    listener = loopback_server.listen(args.host)
+    loopback_server.announce(listener.getsockname()[1])
     while True:
         control, _ = listener.accept()
         session = Session(args, control)
@@ -183,7 +182,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except KeyboardInterrupt:
-        sys.exit(0)
+    loopback_server.run(main)
