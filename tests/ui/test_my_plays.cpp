@@ -23,7 +23,6 @@
 #include "engine/bet_reading.h"
 #include "engine/draw_rules.h"
 #include "platform/app_paths.h"
-#include "platform/bets_printer.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/save_file_dialog.h"
@@ -31,6 +30,7 @@
 #include "store/draw_store.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
+#include "ui/bets_print.h"
 #include "ui/check_bets_window.h"
 #include "ui/game_window.h"
 #include "ui/history_window.h"
@@ -202,7 +202,6 @@ private slots:
             ++asked_;
             return details_;
         });
-        InstallSavePlay();  // before the game windows are built
         RegisterTestWindows();
         RegisterMyPlaysWindow();
         RegisterHistoryWindow();
@@ -214,7 +213,6 @@ private slots:
         QCOMPARE(SelectionWait::WaitingCount(), 0);
         MessageBoxes::SetResponder({});
         SetPlayDetailsAsker({});
-        GameWindow::SetSavePlayHandler({});
         ProcessControl::SetEndHandler({});
         PlayLibrary::CloseProgramLibrary();
     }
