@@ -1404,11 +1404,10 @@ private slots:
         QCOMPARE(FactsLineText(window), kCounting);
 
         gate.release();
-        QTRY_VERIFY_WITH_TIMEOUT(shown.count() > 0, 20000);
-        // One worker: the slow count's result was handed back before the newest one's.
-        QCOMPARE(shown.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(FactsLineText(window), newestLine, 20000);
+        // One worker: the slow count's result came back before the newest one's.
         QCOMPARE(counts.load(), 2);
-        QCOMPARE(FactsLineText(window), newestLine);
+        QCOMPARE(shown.count(), 1);
         QCOMPARE(Child<QLabel>(facts, "lblFactsLine")->text(), newestLine);
     }
 

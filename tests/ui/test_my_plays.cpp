@@ -23,6 +23,7 @@
 #include "engine/bet_reading.h"
 #include "engine/draw_rules.h"
 #include "platform/app_paths.h"
+#include "platform/bets_printer.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/save_file_dialog.h"
