@@ -48,7 +48,8 @@ struct ToolRow {
 
 constexpr ToolRow::Place kNone{nullptr, nullptr, -1};
 
-// The one table of the tools. A saved play's buttons keep the names and captions My Plays
+// The one table of the tools; its columns are the game window's, the designer's and a saved
+// play's strip. A saved play's buttons keep the names and captions My Plays
 // gives them; the designer's Back-test has its own key (Build takes "&B").
 constexpr std::array<ToolRow, 8> kTools{{
     {&BetTools::Print,
