@@ -19,7 +19,6 @@
 #include "ui/info_window.h"
 #include "ui/main_window.h"
 #include "ui/my_plays_window.h"
-#include "ui/save_play.h"
 #include "ui/title_screen.h"
 
 namespace quorvane::ui {
@@ -35,7 +34,6 @@ void RegisterProgramWindows(const ProgramSettings& settings) {
     RegisterInfoWindows(settings);
     RegisterHistoryWindow();
     RegisterMyPlaysWindow();
-    InstallSavePlay();
 }
 
 MainWindow* RunStartSequence(const ProgramSettings& settings,

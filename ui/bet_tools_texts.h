@@ -3,7 +3,7 @@
 #include <QtGlobal>
 
 // The texts of the tools below a game's bets: the wheel facts line and window, checking the
-// bets against a draw, exporting and copying them.
+// bets against a draw, printing, exporting and copying them.
 
 namespace quorvane::ui::texts {
 
@@ -25,6 +25,8 @@ inline constexpr char kSmallerWheelSentence[] =
 inline constexpr char kMatchPhrase[] = QT_TRANSLATE_NOOP("Quorvane", "a %1+ match");
 inline constexpr char kMatchPhraseAn[] =
     QT_TRANSLATE_NOOP("Quorvane", "an %1+ match");  // 8, 11, 18
+// The Wheel Designer's Back-test: "&Back-test", as a saved play has it, would take Build's key.
+inline constexpr char kDesignerBackTestCaption[] = QT_TRANSLATE_NOOP("Quorvane", "Bac&k-test");
 inline constexpr char kSmallerWheelCaption[] = QT_TRANSLATE_NOOP("Quorvane", "Smaller &Wheel...");
 // The Wheel Designer's result line for the smaller wheel opened from a game window.
 inline constexpr char kSmallerWheelOrigin[] = QT_TRANSLATE_NOOP(
@@ -74,5 +76,36 @@ inline constexpr char kBetsChanged[] = QT_TRANSLATE_NOOP(
     "Quorvane",
     "The bets changed after the check, so its result was cleared. Press Check to check them "
     "again.");
+
+// Printing the bets list
+inline constexpr char kNoDefaultPrinter[] = QT_TRANSLATE_NOOP(
+    "Quorvane",
+    "No default printer is set up on this computer, so the bets list cannot be printed.\n\n"
+    "Do you want to save the bets list as a PDF file instead?");
+inline constexpr char kPrinterFailed[] = QT_TRANSLATE_NOOP(
+    "Quorvane",
+    "The bets list could not be printed on the printer \"%1\".\n\n"
+    "Please check that the printer is switched on, connected and accepting print jobs, and "
+    "try again.");
+inline constexpr char kPdfFailed[] =
+    QT_TRANSLATE_NOOP("Quorvane", "The bets list could not be saved as the PDF file \"%1\".");
+inline constexpr char kSavePdfTitle[] = QT_TRANSLATE_NOOP("Quorvane", "Save Bets List as PDF");
+inline constexpr char kSavePdfFilter[] = QT_TRANSLATE_NOOP("Quorvane", "PDF files (*.pdf)");
+inline constexpr char kSavePdfSuffix[] = QT_TRANSLATE_NOOP("Quorvane", " Bets List.pdf");
+
+// Exporting the bets
+inline constexpr char kExportTitle[] = QT_TRANSLATE_NOOP("Quorvane", "Export Bets");
+inline constexpr char kExportCsvFilter[] = QT_TRANSLATE_NOOP("Quorvane", "CSV files (*.csv)");
+inline constexpr char kExportPdfFilter[] = QT_TRANSLATE_NOOP("Quorvane", "PDF files (*.pdf)");
+inline constexpr char kExportSuffix[] =
+    QT_TRANSLATE_NOOP("Quorvane", " Bets");  // after the game's name: "Powerball Bets.csv"
+// %1: the file's path, %2: the reason.
+inline constexpr char kExportFailed[] =
+    QT_TRANSLATE_NOOP("Quorvane", "The bets could not be exported to the file \"%1\": %2.");
+inline constexpr char kReasonExportPdfNotMade[] =
+    QT_TRANSLATE_NOOP("Quorvane", "the PDF document could not be made");
+// %1: the file's path, the chosen name with its ending added.
+inline constexpr char kExportReplaceQuestion[] =
+    QT_TRANSLATE_NOOP("Quorvane", "The file \"%1\" already exists. Do you want to replace it?");
 
 }  // namespace quorvane::ui::texts

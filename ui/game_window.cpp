@@ -9,33 +9,24 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
-#include <algorithm>
 #include <array>
 
 #include "engine/bet_checking.h"
 #include "engine/bet_ordering.h"
 #include "engine/pick_filling.h"
-#include "engine/wheel_facts.h"
-#include "engine/wheel_smaller.h"
 #include "engine/wheel_tables.h"
-#include "platform/bets_export.h"
-#include "platform/bets_printer.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/process.h"
 #include "platform/translation.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
+#include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
-#include "ui/check_bets_window.h"
 #include "ui/game_layout.h"
 #include "ui/game_presentation.h"
-#include "ui/latest_job.h"
 #include "ui/selection_wait.h"
 #include "ui/texts.h"
-#include "ui/wheel_designer_window.h"
-#include "ui/wheel_facts_window.h"
 
 namespace quorvane::ui {
 namespace {
@@ -47,17 +38,9 @@ constexpr double kTitlePoints = 24;
 constexpr double kButtonPoints = 8.25;
 constexpr double kFactsLinePoints = 9;
 
-// How long typing must pause before the wheel facts are counted again.
-constexpr int kFactsPauseMs = 300;
-
 // The marks a check leaves on a bet box.
 const QColor kWonColour{255, 255, 0};
 const QColor kUnreadableColour{255, 190, 200};
-
-GameWindow::SavePlayHandler& CurrentSavePlayHandler() {
-    static GameWindow::SavePlayHandler handler;
-    return handler;
-}
 
 QRect Twips(TwipsPoint at, TwipsSize size) {
     return PxRect(at.x, at.y, size.width, size.height);
@@ -133,33 +116,6 @@ void SetBetBoxText(QWidget* box, const QString& text) {
     }
 }
 
-// The sentence that ends the facts line for a smaller wheel: its bets and its chance of the
-// game's lowest winning match in one draw, counted as the facts line counts the bets shown.
-QString SmallerWheelLine(GameKind kind, const SmallerWheelOffer& offer) {
-    std::vector<std::vector<int>> bets;
-    for (std::uint64_t mask : offer.wheel.bets) {
-        std::vector<int>& bet = bets.emplace_back();
-        for (std::size_t i = 0; i < offer.numbers.size(); ++i) {
-            if ((mask >> i) & 1U) {
-                bet.push_back(offer.numbers[i]);
-            }
-        }
-    }
-    const WheelFacts facts = AnalyseBets(kind, bets);
-    const int lowestWin = DrawRuleOf(kind).lowestWin;
-    const auto level =
-        std::find_if(facts.levels.begin(), facts.levels.end(),
-                     [lowestWin](const LevelOdds& odds) { return odds.level == lowestWin; });
-    if (level == facts.levels.end()) {
-        return {};
-    }
-    const bool an = lowestWin == 8 || lowestWin == 11 || lowestWin == 18;
-    return Tr(texts::kSmallerWheelSentence)
-        .arg(offer.wheel.bets.size())
-        .arg(Tr(an ? texts::kMatchPhraseAn : texts::kMatchPhrase).arg(lowestWin))
-        .arg(QString::fromStdString(FormatChance(level->atLeast.Value())));
-}
-
 }  // namespace
 
 GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(Game(kind)) {
@@ -169,6 +125,13 @@ GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(
     setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
     ApplyWindowBackground(this);
     resize(PxSize(placement.clientArea.width, placement.clientArea.height));
+    // Before the boxes it hears from.
+    tools_ = new BetTools(BetToolsHost::GameWindow, this, spec_.kind, [this] {
+        return ToolsPlay{CurrentPlay(), ReadSlots(), {}, {}};
+    });
+    connect(tools_, &BetTools::checkShown, this, &GameWindow::MarkBets);
+    connect(tools_, &BetTools::checkCleared, this, &GameWindow::ClearBetMarks);
+
     BuildHeading(placement);
     BuildPickingFrame(placement);
     BuildBetsFrame(placement);
@@ -284,7 +247,7 @@ void GameWindow::BuildExtraBall(const GamePlacement& placement) {
                          Twips(placement.bets->extraLabel, kExtraLabelSize));
     extraBox_ = MakeTextBox<QLineEdit>(betsFrame_, ToQString(ball.boxName),
                                        Twips(placement.bets->extraBox, kExtraBoxSize), label, kRed);
-    connect(extraBox_, &QLineEdit::textChanged, this, &GameWindow::PlayExtraBallTyped);
+    connect(extraBox_, &QLineEdit::textChanged, tools_, &BetTools::ExtraBallTyped);
 }
 
 void GameWindow::BuildBetTools(const GamePlacement& placement) {
@@ -295,41 +258,22 @@ void GameWindow::BuildBetTools(const GamePlacement& placement) {
     betTools_->setAccessibleName(Tr(texts::kBetToolsName));
     betTools_->setGeometry(Twips(strip.at, strip.size));
 
-    factsLine_ = new QLabel(betTools_);
-    factsLine_->setObjectName(QStringLiteral("lblWheelFacts"));
-    factsLine_->setTextFormat(Qt::PlainText);
-    factsLine_->setFont(ClassicFont(kFactsLinePoints));
-    factsLine_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    factsLine_->setGeometry(Twips({0, 0}, strip.line));
+    QLabel* factsLine = tools_->MakeFactsLine(betTools_);
+    factsLine->setFont(ClassicFont(kFactsLinePoints));
+    factsLine->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    factsLine->setGeometry(Twips({0, 0}, strip.line));
 
-    static constexpr std::array<ButtonSpec, 5> kTools{{
-        {"WheelFacts", texts::kWheelFactsCaption, &GameWindow::OpenWheelFacts},
-        {"CheckBets", texts::kCheckBetsCaption, &GameWindow::OpenCheckBets},
-        {"SavePlay", texts::kSavePlayCaption, &GameWindow::SavePlay},
-        {"ExportBets", texts::kExportBetsCaption, &GameWindow::ExportShownBets},
-        {"CopyBets", texts::kCopyBetsCaption, &GameWindow::CopyShownBets},
-    }};
-    for (std::size_t i = 0; i < kTools.size(); ++i) {
-        QPushButton* button = MakeButton(betTools_, kTools[i].name, Tr(kTools[i].caption));
-        button->setFont(ClassicFont(kButtonPoints));
-        button->setGeometry(Twips({strip.buttonX[i], strip.buttonsY}, strip.button));
-        connect(button, &QPushButton::clicked, this, kTools[i].action);
-        if (button->objectName() == QLatin1String("SavePlay") && !CurrentSavePlayHandler()) {
-            button->hide();  // until the saved plays store installs its handler
-        }
-    }
-    // After the others, one place further along; shown only when a smaller wheel is known.
-    smallerWheel_ = MakeButton(betTools_, "cmdSmallerWheel", Tr(texts::kSmallerWheelCaption));
-    smallerWheel_->setFont(ClassicFont(kButtonPoints));
+    // The tools in the strip's places; any after them one place further along each.
+    const std::vector<QPushButton*> buttons = tools_->MakeStrip(betTools_);
     const int step = strip.buttonX[1] - strip.buttonX[0];
-    smallerWheel_->setGeometry(Twips({strip.buttonX.back() + step, strip.buttonsY}, strip.button));
-    smallerWheel_->hide();
-    connect(smallerWheel_, &QPushButton::clicked, this, &GameWindow::OpenSmallerWheel);
-
-    factsPause_ = new QTimer(this);
-    factsPause_->setSingleShot(true);
-    connect(factsPause_, &QTimer::timeout, this, &GameWindow::CountFacts);
-    factsJob_ = new LatestJob(this);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const int x =
+            i < strip.buttonX.size()
+                ? strip.buttonX[i]
+                : strip.buttonX.back() + step * static_cast<int>(i + 1 - strip.buttonX.size());
+        buttons[i]->setFont(ClassicFont(kButtonPoints));
+        buttons[i]->setGeometry(Twips({x, strip.buttonsY}, strip.button));
+    }
 }
 
 void GameWindow::RunLoadSteps() {
@@ -341,7 +285,7 @@ void GameWindow::RunLoadSteps() {
 
 void GameWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    HideToolWindows();
+    tools_->HideWindows();
     ReturnToMainWindow(this);
 }
 
@@ -393,7 +337,7 @@ void GameWindow::ShowBetsFrame(bool shown) {
 }
 
 void GameWindow::BackToMainFromPicking() {
-    HideToolWindows();
+    tools_->HideWindows();
     ReturnToMainWindow(this);
 }
 
@@ -402,7 +346,7 @@ void GameWindow::BackToMainFromBets() {
     WriteSlots(PickSlots(slotBoxes_.size()));
     ShowBetsFrame(false);
     pickingFrame_->show();
-    HideToolWindows();
+    tools_->HideWindows();
     ReturnToMainWindow(this);
 }
 
@@ -411,7 +355,7 @@ void GameWindow::ExitProgram() {
 }
 
 void GameWindow::PrintBets() {
-    PrintBetsOnDefaultPrinter(spec_.kind, ReadBets());
+    tools_->Print();
 }
 
 void GameWindow::ShowFavourites() {
@@ -454,7 +398,7 @@ void GameWindow::WriteBets(const BetList& bets) {
         SetBetBoxText(betBoxes_[i], QString::fromStdString(bets[i]));
     }
     writingBets_ = false;
-    BetsReplaced();
+    tools_->BetsWritten();
 }
 
 ShownPlay GameWindow::CurrentPlay() const {
@@ -467,119 +411,9 @@ ShownPlay GameWindow::CurrentPlay() const {
     return play;
 }
 
-void GameWindow::SetSavePlayHandler(SavePlayHandler handler) {
-    CurrentSavePlayHandler() = std::move(handler);
-}
-
-void GameWindow::BetsReplaced() {
-    ForgetCheck();
-    // Counted once the handler has returned and the bets are painted.
-    ScheduleFactsCount(0);
-}
-
 void GameWindow::BetsTyped() {
-    if (writingBets_) {
-        return;
-    }
-    ForgetCheck();
-    ScheduleFactsCount(kFactsPauseMs);
-}
-
-void GameWindow::ScheduleFactsCount(int delayMs) {
-    factsJob_->Cancel();
-    factsLine_->setText(Tr(texts::kFactsCounting));
-    offer_.reset();
-    smallerWheel_->hide();
-    if (factsWindow_) {
-        factsWindow_->ShowCounting();
-    }
-    factsPause_->start(delayMs);
-}
-
-void GameWindow::PlayExtraBallTyped() {
-    ForgetCheck();
-}
-
-void GameWindow::CountFacts() {
-    // Bets typed over a game's whole range take up to a second to count: the count runs on a
-    // worker with copies of the texts, and only the latest count is shown.
-    // The smaller wheel is looked for in the same job: only bets that are the shipped wheel
-    // over the picks get one.
-    factsJob_->Start(
-        [this, kind = spec_.kind, bets = ReadBets(), picks = ReadSlots()]() -> LatestJob::Finish {
-            auto facts = std::make_shared<const WheelFacts>(AnalyseBetTexts(kind, bets));
-            std::shared_ptr<const SmallerWheelOffer> offer;
-            QString smallerLine;
-            if (auto found = SmallerWheelOfferFor(kind, picks, bets)) {
-                smallerLine = SmallerWheelLine(kind, *found);
-                if (!smallerLine.isEmpty()) {
-                    offer = std::make_shared<const SmallerWheelOffer>(std::move(*found));
-                }
-            }
-            return [this, facts, offer, smallerLine] { ShowFacts(facts, offer, smallerLine); };
-        });
-}
-
-void GameWindow::ShowFacts(std::shared_ptr<const WheelFacts> facts,
-                           std::shared_ptr<const SmallerWheelOffer> offer,
-                           const QString& smallerLine) {
-    facts_ = std::move(facts);
-    offer_ = std::move(offer);
-    QString line = QString::fromStdString(facts_->line);
-    if (offer_) {
-        line += QLatin1Char(' ') + smallerLine;
-    }
-    factsLine_->setText(line);
-    smallerWheel_->setVisible(offer_ != nullptr);
-    if (factsWindow_) {
-        factsWindow_->ShowFacts(*facts_);
-    }
-}
-
-void GameWindow::OpenWheelFacts() {
-    if (!factsWindow_) {
-        factsWindow_ = new WheelFactsWindow(spec_.kind, this);
-        if (facts_ && !factsJob_->Busy() && !factsPause_->isActive()) {
-            factsWindow_->ShowFacts(*facts_);
-        } else {
-            factsWindow_->ShowCounting();
-        }
-    }
-    factsWindow_->show();
-    factsWindow_->raise();
-    factsWindow_->activateWindow();
-}
-
-void GameWindow::OpenCheckBets() {
-    if (!checkWindow_) {
-        checkWindow_ = new CheckBetsWindow(
-            spec_.kind, [this] { return CurrentPlay(); }, this);
-        connect(checkWindow_, &CheckBetsWindow::resultShown, this, &GameWindow::MarkBets);
-        connect(checkWindow_, &CheckBetsWindow::resultCleared, this, &GameWindow::ClearBetMarks);
-    }
-    checkWindow_->show();
-    checkWindow_->raise();
-    checkWindow_->activateWindow();
-}
-
-void GameWindow::SavePlay() {
-    if (const auto& handler = CurrentSavePlayHandler()) {
-        handler(this, CurrentPlay());
-    }
-}
-
-void GameWindow::ExportShownBets() {
-    ExportBets(CurrentPlay());
-}
-
-void GameWindow::CopyShownBets() {
-    CopyBetsToClipboard(CurrentPlay());
-}
-
-void GameWindow::OpenSmallerWheel() {
-    if (offer_) {
-        ShowWheelInDesigner(spec_.kind, offer_->numbers, offer_->wheel.guarantee,
-                            offer_->wheel.bets);
+    if (!writingBets_) {
+        tools_->BetsTyped();
     }
 }
 
@@ -615,24 +449,6 @@ void GameWindow::ClearBetMarks() {
         box->setAccessibleDescription({});
         SetBoxBackground(box, kCyan);
         box->setFont(ClassicFont(kBoxPoints));
-    }
-}
-
-// The bets or the play's extra ball changed: a check shown no longer fits them.
-void GameWindow::ForgetCheck() {
-    if (checkWindow_) {
-        checkWindow_->BetsChanged();  // clears the marks through resultCleared
-    } else {
-        ClearBetMarks();
-    }
-}
-
-void GameWindow::HideToolWindows() {
-    if (factsWindow_) {
-        factsWindow_->hide();
-    }
-    if (checkWindow_) {
-        checkWindow_->hide();
     }
 }
 

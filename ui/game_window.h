@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
-#include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -16,20 +13,14 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QPushButton;
-class QTimer;
 
 namespace quorvane {
 struct CheckResult;
-struct SmallerWheelOffer;
-struct WheelFacts;
 }  // namespace quorvane
 
 namespace quorvane::ui {
 
-class CheckBetsWindow;
-class LatestJob;
-class WheelFactsWindow;
+class BetTools;
 struct GamePlacement;
 
 // Registers the eight game windows with the WindowRegistry under their window names
@@ -40,14 +31,9 @@ void RegisterGameWindows();
 // fills the pick slots (Let Me Pick, Quick Pick); the bets frame shows the bets that the wheel
 // makes of them and prints them. Only one of the two frames is shown at a time.
 //
-// Below the bets frame, and shown with it, a strip of bet tools: the wheel facts line (what the
-// bets shown guarantee and their chance in one draw, recounted away from the event loop after
-// the bets are written or typed in), Wheel Facts (the whole table in a window), Check Bets
-// (against a typed draw; winning boxes are marked until the check is cleared or the bets
-// change), Save Play, Export and Copy. When the bets shown are the game's shipped wheel over the
-// picks and the table of best wheels knows a smaller one with a guarantee table at least as
-// good, the line says how many bets it needs and Smaller Wheel (shown only then) opens it in
-// the Wheel Designer.
+// Below the bets frame, and shown with it, the strip of bet tools (BetTools): the wheel facts
+// line, Wheel Facts, Check Bets (winning boxes are marked until the check is cleared or the
+// bets change), Save Play, Export, Copy and, where a smaller wheel is known, Smaller Wheel.
 class GameWindow : public QWidget {
     Q_OBJECT
 public:
@@ -60,11 +46,6 @@ public:
     ShownPlay CurrentPlay() const;
     // The pick slots' texts as shown, slot 1 first.
     PickSlots CurrentPicks() const { return ReadSlots(); }
-
-    // What Save Play does with the bets shown. Install it once at start-up, before the first
-    // game window is built: the Save Play button is shown only in windows built after it.
-    using SavePlayHandler = std::function<void(QWidget* window, const ShownPlay& play)>;
-    static void SetSavePlayHandler(SavePlayHandler handler);
 
 protected:
     // The close box does what Back to Main in the picking frame does: hide this window (keeping
@@ -94,26 +75,10 @@ private:
     void BackToMainFromBets();
     void ExitProgram();
     void PrintBets();
-    void OpenWheelFacts();
-    void OpenCheckBets();
-    void SavePlay();
-    void ExportShownBets();
-    void CopyShownBets();
-    void OpenSmallerWheel();
 
-    // The bets changed: written by the program (counted as soon as the event loop runs) or
-    // typed (counted after a pause in the typing).
-    void BetsReplaced();
     void BetsTyped();
-    void PlayExtraBallTyped();
-    void ScheduleFactsCount(int delayMs);
-    void CountFacts();
-    void ShowFacts(std::shared_ptr<const WheelFacts> facts,
-                   std::shared_ptr<const SmallerWheelOffer> offer, const QString& smallerLine);
     void MarkBets(const CheckResult& result);
     void ClearBetMarks();
-    void ForgetCheck();
-    void HideToolWindows();
     void ShowBetsFrame(bool shown);
 
     void BuildAndShowBets();
@@ -134,14 +99,7 @@ private:
     QLineEdit* extraBox_ = nullptr;
 
     QFrame* betTools_ = nullptr;
-    QLabel* factsLine_ = nullptr;
-    QTimer* factsPause_ = nullptr;  // until the facts are counted
-    LatestJob* factsJob_ = nullptr;
-    std::shared_ptr<const WheelFacts> facts_;         // of the bets shown, once counted
-    QPushButton* smallerWheel_ = nullptr;             // shown only with an offer
-    std::shared_ptr<const SmallerWheelOffer> offer_;  // for the bets shown, once counted
-    QPointer<WheelFactsWindow> factsWindow_;
-    QPointer<CheckBetsWindow> checkWindow_;
+    BetTools* tools_ = nullptr;
     bool writingBets_ = false;  // the program is writing the bet boxes
     bool marked_ = false;       // a check's marks are on the bet boxes
 };

@@ -17,8 +17,9 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "platform/window_registry.h"
-#include "ui/play_actions.h"
+#include "ui/bet_tools.h"
 #include "ui/play_library.h"
+#include "ui/play_names.h"
 #include "ui/play_results.h"
 #include "ui/play_viewer.h"
 #include "ui/plays_drawn_notice.h"
@@ -286,19 +287,19 @@ void MyPlaysWindow::OpenSelected() {
 
 void MyPlaysWindow::CheckSelected() {
     if (const std::optional<SavedPlay> play = ReadSelected()) {
-        CheckPlay(*play, this);
+        BetTools::RunOnSavedPlay(&BetTools::OpenCheckBets, *play, this);
     }
 }
 
 void MyPlaysWindow::BackTestSelected() {
     if (const std::optional<SavedPlay> play = ReadSelected()) {
-        BackTestPlay(*play);
+        BetTools::RunOnSavedPlay(&BetTools::BackTest, *play, this);
     }
 }
 
 void MyPlaysWindow::ExportSelected() {
     if (const std::optional<SavedPlay> play = ReadSelected()) {
-        ExportPlay(*play);
+        BetTools::RunOnSavedPlay(&BetTools::Export, *play, this);
     }
 }
 

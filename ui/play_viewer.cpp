@@ -8,13 +8,13 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <array>
 
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/translation.h"
+#include "ui/bet_tools.h"
 #include "ui/game_presentation.h"
-#include "ui/play_actions.h"
+#include "ui/play_names.h"
 #include "ui/plays_texts.h"
 
 namespace quorvane::ui {
@@ -116,23 +116,10 @@ void PlayViewer::BuildControls() {
     bets->resizeColumnToContents(0);
     bets->resizeRowsToContents();
 
-    struct ButtonSpec {
-        const char* name;
-        const char* caption;
-        void (*action)(PlayViewer&);
-    };
-    static constexpr std::array<ButtonSpec, 5> kButtons{{
-        {"PrintPlay", texts::kPrintPlay, [](PlayViewer& v) { PrintPlay(v.Play()); }},
-        {"CheckPlay", texts::kCheckPlay, [](PlayViewer& v) { CheckPlay(v.Play(), &v); }},
-        {"BackTestPlay", texts::kBackTestPlay, [](PlayViewer& v) { BackTestPlay(v.Play()); }},
-        {"ExportPlay", texts::kExportPlay, [](PlayViewer& v) { ExportPlay(v.Play()); }},
-        {"CopyPlay", texts::kCopyPlay, [](PlayViewer& v) { CopyPlay(v.Play()); }},
-    }};
+    auto* tools = new BetTools(BetToolsHost::SavedPlay, this, play_.game,
+                               [shown = ToolsPlayOf(play_)] { return shown; });
     auto* buttons = new QHBoxLayout;
-    for (const ButtonSpec& spec : kButtons) {
-        QPushButton* button = MakeButton(this, spec.name, Tr(spec.caption));
-        connect(button, &QPushButton::clicked, this,
-                [this, action = spec.action] { action(*this); });
+    for (QPushButton* button : tools->MakeStrip(this)) {
         buttons->addWidget(button);
     }
     buttons->addStretch();

@@ -18,7 +18,6 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "store/play_store.h"
-#include "ui/game_window.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -177,14 +176,6 @@ std::optional<std::int64_t> SavePlay(QWidget* parent, GameKind kind, const PickS
     }
     MessageBoxes::Show(Tr(texts::kPlaySaved).arg(game), MessageIcon::Information);
     return id;
-}
-
-void InstallSavePlay() {
-    GameWindow::SetSavePlayHandler([](QWidget* window, const ShownPlay& play) {
-        const auto* game = qobject_cast<const GameWindow*>(window);
-        SavePlay(window, play.kind, game ? game->CurrentPicks() : PickSlots{}, play.bets,
-                 play.extraBall);
-    });
 }
 
 }  // namespace quorvane::ui

@@ -68,8 +68,4 @@ void SetPlayDetailsAsker(PlayDetailsAsker asker);
 std::optional<std::int64_t> SavePlay(QWidget* parent, GameKind kind, const PickSlots& picks,
                                      const BetList& bets, const std::string& extraBall);
 
-// Makes the game windows' Save Play button save the bets shown (with the window's picks) this
-// way; call it before the first game window is built.
-void InstallSavePlay();
-
 }  // namespace quorvane::ui

@@ -26,18 +26,12 @@
 #include "engine/wheel_designer_input.h"
 #include "engine/wheel_facts.h"
 #include "engine/wheel_tables.h"
-#include "platform/bets_export.h"
-#include "platform/bets_printer.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "platform/window_registry.h"
+#include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
-#include "ui/check_bets_window.h"
-#include "ui/latest_job.h"
-#include "ui/play_actions.h"
-#include "ui/save_play.h"
-#include "ui/wheel_facts_window.h"
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
@@ -51,9 +45,6 @@ constexpr char kNumbersCaption[] = QT_TRANSLATE_NOOP("Quorvane", "&Type or paste
 constexpr char kGuaranteeCaption[] = QT_TRANSLATE_NOOP("Quorvane", "G&uarantee (match if drawn):");
 constexpr char kBuildCaption[] = QT_TRANSLATE_NOOP("Quorvane", "&Build");
 constexpr char kCancelCaption[] = QT_TRANSLATE_NOOP("Quorvane", "C&ancel");
-constexpr char kPrintCaption[] = QT_TRANSLATE_NOOP("Quorvane", "&Print");
-// "&Back-test", as a saved play has it, would take Build's key.
-constexpr char kBackTestCaption[] = QT_TRANSLATE_NOOP("Quorvane", "Bac&k-test");
 constexpr char kCloseCaption[] = QT_TRANSLATE_NOOP("Quorvane", "C&lose");
 constexpr char kResultCaption[] = QT_TRANSLATE_NOOP("Quorvane", "Result:");
 constexpr char kBetsCaption[] = QT_TRANSLATE_NOOP("Quorvane", "B&ets:");
@@ -109,12 +100,6 @@ QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
     return label;
-}
-
-void ShowInFront(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 template <typename T>
@@ -231,28 +216,18 @@ void WheelDesignerWindow::BuildControls() {
     extraBox_->setReadOnly(true);
     extraBox_->setMaximumWidth(60);
     extraLabel_->setBuddy(extraBox_);
-    struct ToolSpec {
-        const char* name;
-        const char* caption;
-        void (WheelDesignerWindow::*action)();
-    };
-    // The game window's bet tools, with their captions, after Print.
-    static constexpr std::array<ToolSpec, 7> kTools{{
-        {"cmdPrint", kPrintCaption, &WheelDesignerWindow::Print},
-        {"WheelFacts", texts::kWheelFactsCaption, &WheelDesignerWindow::OpenWheelFacts},
-        {"CheckBets", texts::kCheckBetsCaption, &WheelDesignerWindow::OpenCheckBets},
-        {"SavePlay", texts::kSavePlayCaption, &WheelDesignerWindow::SaveAsPlay},
-        {"ExportBets", texts::kExportBetsCaption, &WheelDesignerWindow::ExportWheelBets},
-        {"CopyBets", texts::kCopyBetsCaption, &WheelDesignerWindow::CopyWheelBets},
-        {"BackTest", kBackTestCaption, &WheelDesignerWindow::BackTestWheel},
-    }};
-    for (const ToolSpec& tool : kTools) {
-        QPushButton* button = MakeButton(this, tool.name, Tr(tool.caption));
-        connect(button, &QPushButton::clicked, this, tool.action);
-        wheelTools_.push_back(button);
-    }
+    tools_ = new BetTools(BetToolsHost::Designer, this, builtKind_, [this] {
+        ToolsPlay shown{CurrentPlay(), {}, {}, {}};
+        for (int number : wheelNumbers_) {
+            shown.picks.push_back(std::to_string(number));
+        }
+        shown.backTestOrigin =
+            Tr(kBackTestOrigin)
+                .arg(BetsText(shown.play.bets.size()), ToQString(Game(shown.play.kind).gameName));
+        return shown;
+    });
+    wheelTools_ = tools_->MakeStrip(this);
     QPushButton* close = MakeButton(this, "cmdClose", Tr(kCloseCaption));
-    factsJob_ = new LatestJob(this);
 
     auto* form = new QFormLayout;
     form->addRow(Caption(this, Tr(kGameCaption), game_), game_);
@@ -633,7 +608,6 @@ void WheelDesignerWindow::Finished(const BuiltWheel& built) {
 }
 
 void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee guarantee) {
-    WheelReplaced(buildingKind_);
     builtKind_ = buildingKind_;
     const GameSpec& game = Game(builtKind_);
     wheelNumbers_ = pending_;
@@ -684,9 +658,7 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     for (QPushButton* button : wheelTools_) {
         button->setEnabled(!bets_.empty());
     }
-    if (factsWindow_) {
-        ShowFactsOrCount();
-    }
+    tools_->PlayReplaced(builtKind_);
 }
 
 ShownPlay WheelDesignerWindow::CurrentPlay() const {
@@ -696,115 +668,6 @@ ShownPlay WheelDesignerWindow::CurrentPlay() const {
     FormatTwoLineBets(play.bets);
     play.extraBall = extraBox_->text().toStdString();
     return play;
-}
-
-void WheelDesignerWindow::Print() {
-    if (bets_.empty()) {
-        return;
-    }
-    const ShownPlay play = CurrentPlay();
-    PrintBetsOnDefaultPrinter(play.kind, play.bets, static_cast<int>(play.bets.size()));
-}
-
-void WheelDesignerWindow::OpenWheelFacts() {
-    if (bets_.empty()) {
-        return;
-    }
-    if (!factsWindow_) {
-        factsWindow_ = new WheelFactsWindow(builtKind_, this);
-        ShowFactsOrCount();
-    }
-    ShowInFront(factsWindow_);
-}
-
-void WheelDesignerWindow::ShowFactsOrCount() {
-    if (facts_) {
-        factsWindow_->ShowFacts(*facts_);
-        return;
-    }
-    factsWindow_->ShowCounting();
-    if (factsJob_->Busy()) {
-        return;
-    }
-    // A wheel over many numbers takes a while to count: away from the event loop, as in the
-    // game window.
-    factsJob_->Start([this, kind = builtKind_, bets = bets_]() -> LatestJob::Finish {
-        auto facts = std::make_shared<const WheelFacts>(AnalyseBetTexts(kind, bets));
-        return [this, facts] { ShowFacts(facts); };
-    });
-}
-
-void WheelDesignerWindow::ShowFacts(std::shared_ptr<const WheelFacts> facts) {
-    facts_ = std::move(facts);
-    if (factsWindow_) {
-        factsWindow_->ShowFacts(*facts_);
-    }
-}
-
-void WheelDesignerWindow::OpenCheckBets() {
-    if (bets_.empty()) {
-        return;
-    }
-    if (!checkWindow_) {
-        checkWindow_ = new CheckBetsWindow(
-            builtKind_, [this] { return CurrentPlay(); }, this);
-    }
-    ShowInFront(checkWindow_);
-}
-
-void WheelDesignerWindow::SaveAsPlay() {
-    if (bets_.empty()) {
-        return;
-    }
-    PickSlots picks;
-    for (int number : wheelNumbers_) {
-        picks.push_back(std::to_string(number));
-    }
-    const ShownPlay play = CurrentPlay();
-    SavePlay(this, play.kind, picks, play.bets, play.extraBall);
-}
-
-void WheelDesignerWindow::ExportWheelBets() {
-    if (!bets_.empty()) {
-        ExportBets(CurrentPlay());
-    }
-}
-
-void WheelDesignerWindow::CopyWheelBets() {
-    if (!bets_.empty()) {
-        CopyBetsToClipboard(CurrentPlay());
-    }
-}
-
-void WheelDesignerWindow::BackTestWheel() {
-    if (bets_.empty()) {
-        return;
-    }
-    const ShownPlay play = CurrentPlay();
-    BackTestInHistory(
-        play,
-        Tr(kBackTestOrigin).arg(BetsText(play.bets.size()), ToQString(Game(play.kind).gameName)));
-}
-
-void WheelDesignerWindow::WheelReplaced(GameKind kind) {
-    factsJob_->Cancel();
-    facts_.reset();
-    if (kind != builtKind_) {
-        // Their boxes and tables are the other game's.
-        delete factsWindow_.data();
-        delete checkWindow_.data();
-    } else if (checkWindow_) {
-        checkWindow_->BetsChanged();
-    }
-}
-
-void WheelDesignerWindow::HideToolWindows() {
-    if (factsWindow_) {
-        factsWindow_->hide();
-    }
-    if (checkWindow_) {
-        checkWindow_->hide();
-    }
 }
 
 void WheelDesignerWindow::SetBuilding(bool building) {
@@ -822,7 +685,7 @@ void WheelDesignerWindow::SetBuilding(bool building) {
 
 void WheelDesignerWindow::closeEvent(QCloseEvent* event) {
     Cancel();
-    HideToolWindows();  // windows of their own: they stay up unless hidden
+    tools_->HideWindows();  // windows of their own: they stay up unless hidden
     event->accept();
 }
 

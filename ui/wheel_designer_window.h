@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <QWidget>
 #include <chrono>
 #include <cstdint>
@@ -23,15 +22,9 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace quorvane {
-struct WheelFacts;
-}  // namespace quorvane
-
 namespace quorvane::ui {
 
-class CheckBetsWindow;
-class LatestJob;
-class WheelFactsWindow;
+class BetTools;
 
 // The registered name of the wheel designer window.
 inline const QString kWheelDesignerName = QStringLiteral("frmWheelDesigner");
@@ -50,7 +43,7 @@ void ShowWheelInDesigner(GameKind kind, std::span<const int> numbers, WheelGuara
 // the lower bound, the cost of one play and the shipped wheel's size where it matches. Every
 // input problem is reported in a message box before any work starts.
 //
-// Once a wheel is built, its bets go where a game window's bets go: Print, Wheel Facts, Check
+// Once a wheel is built, its bets get the bet tools (BetTools): Print, Wheel Facts, Check
 // Bets, Save Play (the favourites as the play's picks), Export, Copy and Back-test in the Draw
 // History window. These act on the last wheel built, whatever is chosen or typed since; a
 // build that is cancelled or refused leaves that wheel as it was. The Wheel Facts and Check
@@ -101,22 +94,10 @@ private:
     void Cancel();
     void ProveSmallestWheel();
     void ProofFinished(const SmallestAnswer& answer);
-    void Print();
-    void OpenWheelFacts();
-    void OpenCheckBets();
-    void SaveAsPlay();
-    void ExportWheelBets();
-    void CopyWheelBets();
-    void BackTestWheel();
     void ShowProgress(const WheelProgress& progress);
     void Finished(const BuiltWheel& built);
     void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee);
     void SetBuilding(bool building);
-    // The wheel shown was replaced by one of `kind`: the tool windows follow it or close.
-    void WheelReplaced(GameKind kind);
-    void ShowFactsOrCount();
-    void ShowFacts(std::shared_ptr<const WheelFacts> facts);
-    void HideToolWindows();
 
     QComboBox* game_ = nullptr;
     QListWidget* list_ = nullptr;
@@ -132,11 +113,8 @@ private:
     QPlainTextEdit* betsView_ = nullptr;
     QLabel* extraLabel_ = nullptr;
     QLineEdit* extraBox_ = nullptr;
-    std::vector<QPushButton*> wheelTools_;  // Print and the bet tools: only with a wheel built
-    LatestJob* factsJob_ = nullptr;
-    std::shared_ptr<const WheelFacts> facts_;  // of the wheel shown, once counted
-    QPointer<WheelFactsWindow> factsWindow_;
-    QPointer<CheckBetsWindow> checkWindow_;
+    BetTools* tools_ = nullptr;
+    std::vector<QPushButton*> wheelTools_;  // the bet tools' strip: only with a wheel built
 
     bool syncing_ = false;  // the list and the box are being brought in line with each other
     std::uint64_t seed_ = 1;

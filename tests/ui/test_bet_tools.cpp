@@ -28,17 +28,20 @@
 #include "engine/bets_printing.h"
 #include "engine/wheel_facts.h"
 #include "engine/wheel_smaller.h"
-#include "platform/bets_export.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/save_file_dialog.h"
 #include "platform/twips.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
+#include "ui/bet_tools.h"
+#include "ui/bets_export_dialog.h"
 #include "ui/game_layout.h"
 #include "ui/game_presentation.h"
 #include "ui/game_window.h"
 #include "ui/latest_job.h"
+#include "ui/play_names.h"
+#include "ui/play_viewer.h"
 #include "ui/wheel_designer_window.h"
 
 using namespace quorvane;
@@ -388,7 +391,6 @@ private slots:
     }
 
     void cleanup() {
-        GameWindow::SetSavePlayHandler({});
         MessageBoxes::SetResponder({});
         SaveFileDialogs::SetResponder({});
         WindowRegistry::Instance().Clear();
@@ -437,7 +439,7 @@ private slots:
     }
 
     // The strip: below the bets frame, shown with it, its buttons named, captioned and reached
-    // by their keys after the described buttons; Save Play hidden until plays can be saved.
+    // by their keys after the described buttons.
     void strip_data() { AddGameRows(); }
     void strip() {
         QFETCH(GameKind, kind);
@@ -473,7 +475,7 @@ private slots:
             QCOMPARE(AccessibleName(button), QString::fromUtf8(tool.plain));
             QVERIFY2(button->geometry().left() > left, tool.name);  // left to right
             left = button->geometry().left();
-            QCOMPARE(button->isVisible(), QByteArray(tool.name) != "SavePlay");
+            QVERIFY2(button->isVisible(), tool.name);
         }
 
         // The tab order: the described buttons, then the visible tools in order.
@@ -485,8 +487,8 @@ private slots:
         }
         // Quick Pick's bets are the shipped wheel: Smaller Wheel follows where one is known.
         const bool smaller = SmallerThanShipped(kind).has_value();
-        QStringList tail{"Printer",   "ReturnToMain", "Quit",    "WheelFacts",
-                         "CheckBets", "ExportBets",   "CopyBets"};
+        QStringList tail{"Printer",   "ReturnToMain", "Quit",       "WheelFacts",
+                         "CheckBets", "SavePlay",     "ExportBets", "CopyBets"};
         if (smaller) {
             tail << QStringLiteral("cmdSmallerWheel");
         }
@@ -1348,20 +1350,156 @@ private slots:
         QCOMPARE(expected.size(), game.betCount - 1 + (game.extraBall ? 1 : 0));
     }
 
-    // Save Play: shown once a handler is installed, which gets the bets shown.
-    void savePlayHook() {
+    // Save Play hands the window's tools the bets shown and the window's picks (here to the
+    // owner's own save action instead of the saved plays).
+    void savePlayAction() {
         const GameKind kind = GameKind::TwoStep;
-        std::vector<ShownPlay> saved;
-        GameWindow::SetSavePlayHandler(
-            [&saved](QWidget*, const ShownPlay& play) { saved.push_back(play); });
         QWidget* window = ShowBets(kind);
         QVERIFY(window);
+        auto* tools = window->findChild<BetTools*>();
+        QVERIFY(tools);
+        std::vector<ToolsPlay> saved;
+        tools->SetSaveAction([&saved](const ToolsPlay& play) { saved.push_back(play); });
         QVERIFY(IsShown(window, "SavePlay"));
         QVERIFY(Click(window, "SavePlay"));
         QCOMPARE(saved.size(), std::size_t{1});
-        QCOMPARE(saved[0].kind, kind);
-        QCOMPARE(saved[0].bets, ToBetList(BetTexts(window, kind)));
-        QCOMPARE(QString::fromStdString(saved[0].extraBall), ExtraBox(window, kind)->text());
+        QCOMPARE(saved[0].play.kind, kind);
+        QCOMPARE(saved[0].play.bets, ToBetList(BetTexts(window, kind)));
+        QCOMPARE(QString::fromStdString(saved[0].play.extraBall), ExtraBox(window, kind)->text());
+        QCOMPARE(saved[0].picks, static_cast<GameWindow*>(window)->CurrentPicks());
+        QVERIFY(!saved[0].picks.empty());
+    }
+
+    // A slow count of the facts overtaken by newer bets never reaches the facts line nor the
+    // Wheel Facts window; the newest bets' facts do, once.
+    void slowFactsOvertaken() {
+        const GameKind kind = GameKind::Cash5;
+        QWidget* window = ShowBets(kind);
+        QVERIFY(window);
+        auto* tools = window->findChild<BetTools*>();
+        QVERIFY(tools);
+        QVERIFY(Click(window, "WheelFacts"));
+        QWidget* facts = ToolWindow(window, "frmWheelFacts");
+        QVERIFY(facts);
+
+        QSemaphore started;
+        QSemaphore gate;
+        std::atomic<int> counts{0};
+        tools->SetFactsCounter([&](GameKind game, const BetList& bets) {
+            if (counts++ == 0) {
+                started.release();
+                gate.acquire();  // the first count holds the worker until let go
+            }
+            return AnalyseBetTexts(game, bets);
+        });
+        const auto letGo = qScopeGuard([&gate] { gate.release(10); });
+        QSignalSpy shown(tools, &BetTools::factsShown);
+
+        SetBet(window, 1, QStringLiteral("oops"));
+        const QString slowLine = EngineLine(kind, BetTexts(window, kind));
+        QVERIFY(QTest::qWaitFor([&started] { return started.tryAcquire(); }, 5000));
+        SetBet(window, 1, QStringLiteral("1-2-3-4-5"));
+        const QString newestLine = EngineLine(kind, BetTexts(window, kind));
+        QVERIFY(slowLine != newestLine);
+        QCOMPARE(FactsLineText(window), kCounting);
+
+        gate.release();
+        QTRY_COMPARE_WITH_TIMEOUT(FactsLineText(window), newestLine, 20000);
+        // One worker: the slow count's result came back before the newest one's.
+        QCOMPARE(counts.load(), 2);
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(Child<QLabel>(facts, "lblFactsLine")->text(), newestLine);
+    }
+
+    // Each window with bets gets its strip from the one table of the tools: its buttons named,
+    // captioned, read by their plain names and in order, and wired to the same actions (Copy
+    // copies each window's play).
+    void stripOfEachHost_data() {
+        QTest::addColumn<BetToolsHost>("host");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("captions");
+        QTest::newRow("game window")
+            << BetToolsHost::GameWindow << QStringList{"WheelFacts", "CheckBets", "SavePlay",
+                                                       "ExportBets", "CopyBets",  "cmdSmallerWheel"}
+            << QStringList{"Wheel &Facts", "&Check Bets", "&Save Play",
+                           "E&xport...",   "Cop&y",       "Smaller &Wheel..."};
+        QTest::newRow("designer") << BetToolsHost::Designer
+                                  << QStringList{"cmdPrint", "WheelFacts", "CheckBets",
+                                                 "SavePlay", "ExportBets", "CopyBets",
+                                                 "BackTest"}
+                                  << QStringList{"&Print",     "Wheel &Facts", "&Check Bets",
+                                                 "&Save Play", "E&xport...",   "Cop&y",
+                                                 "Bac&k-test"};
+        QTest::newRow("saved play")
+            << BetToolsHost::SavedPlay
+            << QStringList{"PrintPlay", "CheckPlay", "BackTestPlay", "ExportPlay", "CopyPlay"}
+            << QStringList{"&Print", "&Check", "&Back-test", "E&xport...", "Cop&y"};
+    }
+    void stripOfEachHost() {
+        QFETCH(BetToolsHost, host);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, captions);
+        QWidget* window = nullptr;
+        std::unique_ptr<QWidget> owned;
+        ShownPlay play;
+        switch (host) {
+            case BetToolsHost::GameWindow:
+                window = ShowBets(GameKind::Cash5);
+                QVERIFY(window);
+                play = static_cast<GameWindow*>(window)->CurrentPlay();
+                break;
+            case BetToolsHost::Designer: {
+                auto designer = std::make_unique<WheelDesignerWindow>();
+                const std::vector<int> numbers{3, 8, 12, 20, 27, 33, 41};
+                const std::vector<std::uint64_t> bets{0x1f, 0x7c};
+                QVERIFY(designer->ShowKnownWheel(GameKind::Cash5, numbers, {2, 4}, bets));
+                play = designer->CurrentPlay();
+                owned = std::move(designer);
+                break;
+            }
+            case BetToolsHost::SavedPlay: {
+                SavedPlay saved;
+                saved.game = GameKind::Cash5;
+                saved.savedAt = QDateTime(QDate(2026, 12, 15), QTime(14, 3));
+                saved.bets = {"1-2-3-4-5", "6-7-8-9-10"};
+                play = ToShownPlay(saved);
+                owned = std::make_unique<PlayViewer>(saved);
+                break;
+            }
+        }
+        if (owned) {
+            window = owned.get();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+        }
+        auto* tools = window->findChild<BetTools*>();
+        QVERIFY(tools);
+        QCOMPARE(window->findChildren<BetTools*>().size(), 1);
+
+        QStringList shownNames;
+        QStringList shownCaptions;
+        int left = -1;
+        for (QPushButton* button : tools->Strip()) {
+            shownNames << button->objectName();
+            shownCaptions << button->text();
+            QCOMPARE(AccessibleName(button), QString(button->text()).remove(QLatin1Char('&')));
+            QCOMPARE(Child<QPushButton>(window, button->objectName()), button);
+            if (button->isVisible()) {
+                QVERIFY2(button->geometry().left() > left, qPrintable(button->objectName()));
+                left = button->geometry().left();
+            }
+        }
+        QCOMPARE(shownNames, names);
+        QCOMPARE(shownCaptions, captions);
+        const std::vector<BetTools::Face> table = BetTools::StripOf(host);
+        QCOMPARE(table.size(), static_cast<std::size_t>(names.size()));
+        for (std::size_t i = 0; i < table.size(); ++i) {
+            QCOMPARE(QString::fromLatin1(table[i].name), names[static_cast<int>(i)]);
+        }
+
+        QGuiApplication::clipboard()->clear();
+        QVERIFY(Click(window, qPrintable(names[names.indexOf(QRegularExpression("Copy.*"))])));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(BetsPlainText(play)));
     }
 
     // Under Xvfb, with QUORVANE_SCREENSHOT_DIR set: a game's bets with the strip, the Wheel
@@ -1372,9 +1510,6 @@ private slots:
             QSKIP("QUORVANE_SCREENSHOT_DIR is not set");
         }
         const GameKind kind = GameKind::LottoTexas;
-        // As in the program, where the saved plays are at hand: Save Play shows in the strip.
-        GameWindow::SetSavePlayHandler([](QWidget*, const ShownPlay&) {});
-        const auto noSaving = qScopeGuard([] { GameWindow::SetSavePlayHandler({}); });
         QWidget* window = OpenGame(kind);
         window->setWindowState(Qt::WindowNoState);
         QScreen* screen = window->screen();

@@ -557,9 +557,6 @@ private slots:
             QSKIP("QUORVANE_SCREENSHOT_DIR is not set");
         }
         QFETCH(GameKind, kind);
-        // As in the program, where the saved plays are at hand: Save Play shows in the strip.
-        GameWindow::SetSavePlayHandler([](QWidget*, const ShownPlay&) {});
-        const auto noSaving = qScopeGuard([] { GameWindow::SetSavePlayHandler({}); });
         QWidget* window = OpenGame(kind);
         // Plain Xvfb has no window manager to maximise the window: give it the screen.
         window->setWindowState(Qt::WindowNoState);

@@ -33,6 +33,7 @@
 #include "store/draw_store.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
+#include "ui/bets_print.h"
 #include "ui/check_bets_window.h"
 #include "ui/game_window.h"
 #include "ui/history_window.h"
@@ -204,7 +205,6 @@ private slots:
             ++asked_;
             return details_;
         });
-        InstallSavePlay();  // before the game windows are built
         RegisterTestWindows();
         RegisterMyPlaysWindow();
         RegisterHistoryWindow();
@@ -216,7 +216,6 @@ private slots:
         QCOMPARE(SelectionWait::WaitingCount(), 0);
         MessageBoxes::SetResponder({});
         SetPlayDetailsAsker({});
-        GameWindow::SetSavePlayHandler({});
         ProcessControl::SetEndHandler({});
         PlayLibrary::CloseProgramLibrary();
     }

@@ -9,6 +9,7 @@
 #include "platform/texts.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
+#include "ui/bet_tools_texts.h"
 #include "ui/game_window.h"
 
 using namespace quorvane;

@@ -7,13 +7,14 @@
 #include <QtTest>
 #include <cmath>
 
-#include "platform/bets_printer.h"
 #include "platform/fonts.h"
 #include "platform/message_box.h"
 #include "platform/qt_print_surface.h"
 #include "platform/texts.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
+#include "ui/bet_tools_texts.h"
+#include "ui/bets_print.h"
 #include "ui/game_window.h"
 
 using namespace quorvane;

@@ -1,21 +1,21 @@
-#include "platform/bets_export.h"
+#include "ui/bets_export_dialog.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <iterator>
 
+#include "platform/atomic_file.h"
 #include "platform/bets_printer.h"
 #include "platform/controls.h"
-#include "platform/export_texts.h"
 #include "platform/message_box.h"
 #include "platform/save_file_dialog.h"
 #include "platform/translation.h"
+#include "ui/bet_tools_texts.h"
 
 namespace quorvane::ui {
 namespace {
@@ -46,30 +46,6 @@ QString PdfBytes(const ShownPlay& play, QByteArray& bytes) {
 }
 
 }  // namespace
-
-QString SaveBytesAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    // Unbuffered: a buffered QSaveFile can lose the end of the data on a full disk and still
-    // commit; written directly, every short write shows, with the system's reason.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return file.errorString();
-    }
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            file.commit();  // removes the temporary file
-            return reason;
-        }
-        done += written;
-    }
-    if (!file.commit()) {
-        return file.errorString();
-    }
-    return {};
-}
 
 QString WriteBetsFile(const ShownPlay& play, ExportFormat format, const QString& path) {
     QByteArray bytes;

@@ -1,9 +1,8 @@
 #pragma once
 
-// Exporting a play's bets to a CSV or PDF file and copying them to the clipboard: the game
-// window's bets and a saved play's go through the same functions.
+// Exporting a play's bets to a CSV or PDF file and copying them to the clipboard: the bet
+// tools of every window go through these functions.
 
-#include <QByteArray>
 #include <QString>
 
 #include "engine/bets_export.h"
@@ -12,16 +11,10 @@ namespace quorvane::ui {
 
 enum class ExportFormat { Csv, Pdf };
 
-// Writes `bytes` as the file at `path` through a temporary file that replaces the file only
-// once everything is written, so a failure (a folder that cannot be written, a full disk)
-// leaves any earlier file as it was and no partial file. Returns "" when written, otherwise the
-// reason as the system gives it ("Permission denied", "No space left on device").
-QString SaveBytesAtomically(const QString& path, const QByteArray& bytes);
-
 // The play's bets as a CSV file (BetsCsv, UTF-8 without a byte-order mark) or as the PDF of
 // the printed bets list (the same page that printing makes, one entry per bet of the play; the
-// extra ball, dates and note are not on that page). Returns "" when written, otherwise the
-// reason.
+// extra ball, dates and note are not on that page), written as SaveBytesAtomically writes.
+// Returns "" when written, otherwise the reason.
 QString WriteBetsFile(const ShownPlay& play, ExportFormat format, const QString& path);
 
 // Asks where to export the bets, offering CSV and PDF (the name's ending ".csv" or ".pdf"
