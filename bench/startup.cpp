@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -103,8 +104,8 @@ public:
     }
     ~ChildEnvironment() {
         if (!folder_.empty()) {
-            const std::string command = "rm -rf '" + folder_ + "'";  // a mkdtemp name: no quotes
-            (void)!std::system(command.c_str());
+            std::error_code ignored;
+            std::filesystem::remove_all(folder_, ignored);
         }
     }
     ChildEnvironment(const ChildEnvironment&) = delete;

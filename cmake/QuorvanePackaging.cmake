@@ -5,8 +5,8 @@
 # Qt's own Spanish texts for its dialogs, the time zone data, and the C libraries the program
 # loads by name when first used (libcurl, libcups: net/curl_library.cpp,
 # platform/print_queue_linux.cpp).
-set(QUORVANE_RUNTIME_DEPENDS
-    "libqt6sql6-sqlite, libqt6gui6, fonts-liberation, qt6-translations-l10n, tzdata, libcurl4, libcups2")
+# One line: script/package-check reads the list from it.
+set(QUORVANE_RUNTIME_DEPENDS "libqt6sql6-sqlite, libqt6gui6, fonts-liberation, qt6-translations-l10n, tzdata, libcurl4, libcups2")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
