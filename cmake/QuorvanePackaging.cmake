@@ -2,9 +2,11 @@
 # Shared-library dependencies come from dpkg-shlibdeps; the runtime pieces it cannot see
 # (plugins Qt loads by name, fonts, translations) are listed here: the SQLite driver, the xcb
 # platform plugin (shipped in libqt6gui6), the metric-compatible faces the classic fonts map to,
-# Qt's own Spanish texts for its dialogs and the time zone data.
-set(QUORVANE_RUNTIME_DEPENDS
-    "libqt6sql6-sqlite, libqt6gui6, fonts-liberation, qt6-translations-l10n, tzdata")
+# Qt's own Spanish texts for its dialogs, the time zone data, and the C libraries the program
+# loads by name when first used (libcurl, libcups: net/curl_library.cpp,
+# platform/print_queue_linux.cpp).
+# One line: script/package-check reads the list from it.
+set(QUORVANE_RUNTIME_DEPENDS "libqt6sql6-sqlite, libqt6gui6, fonts-liberation, qt6-translations-l10n, tzdata, libcurl4, libcups2")
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "net/curl_library.h"
+
 namespace quorvane::net {
 namespace {
 
@@ -58,16 +60,11 @@ constexpr int kPollMilliseconds = 100;  // the longest wait before a cancel or d
 constexpr std::string_view kPassCommand = "PASS ";
 constexpr std::string_view kRedactedPass = "PASS ****\r\n";
 
-void InitialiseCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
-
 std::string Escaped(CURL* curl, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    char* escaped = curl_easy_escape(curl, utf8.constData(), static_cast<int>(utf8.size()));
+    char* escaped = Curl().easy_escape(curl, utf8.constData(), static_cast<int>(utf8.size()));
     std::string result = escaped != nullptr ? escaped : "";
-    curl_free(escaped);
+    Curl().free(escaped);
     return result;
 }
 
@@ -134,9 +131,7 @@ int TraceOut(CURL*, curl_infotype type, char* data, size_t size, void* user) {
 
 }  // namespace
 
-FtpSession::FtpSession() : state_(std::make_unique<State>()) {
-    InitialiseCurlOnce();
-}
+FtpSession::FtpSession() : state_(std::make_unique<State>()) {}
 
 FtpSession::~FtpSession() {
     Close();
@@ -174,34 +169,35 @@ void FtpSession::SetDeadline(QDeadlineTimer deadline) {
 bool FtpSession::Open() {
     Close();
     State& s = *state_;
-    s.multi = curl_multi_init();
-    s.curl = curl_easy_init();
+    s.multi = Curl().multi_init();
+    s.curl = Curl().easy_init();
     if (s.multi == nullptr || s.curl == nullptr) {
         Close();
         lastResult_ = CURLE_FAILED_INIT;
         return false;
     }
     CURL* c = s.curl;
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.errorText);
-    curl_easy_setopt(c, CURLOPT_USERNAME, s.userName.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, s.password.constData());
-    curl_easy_setopt(c, CURLOPT_USE_SSL,
-                     s.limits.requireTls ? long{CURLUSESSL_ALL} : long{CURLUSESSL_TRY});
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long{std::max(1, s.limits.connectTimeoutSeconds)});
-    curl_easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
-                     long{std::max(1, s.limits.lowSpeedSeconds)});
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT,
-                     long{std::max(1, s.limits.lowSpeedBytesPerSecond)});
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long{std::max(1, s.limits.lowSpeedSeconds)});
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kBufferBytes);
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp");
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, s.errorText);
+    Curl().easy_setopt(c, CURLOPT_USERNAME, s.userName.constData());
+    Curl().easy_setopt(c, CURLOPT_PASSWORD, s.password.constData());
+    Curl().easy_setopt(c, CURLOPT_USE_SSL,
+                       s.limits.requireTls ? long{CURLUSESSL_ALL} : long{CURLUSESSL_TRY});
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT,
+                       long{std::max(1, s.limits.connectTimeoutSeconds)});
+    Curl().easy_setopt(c, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                       long{std::max(1, s.limits.lowSpeedSeconds)});
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT,
+                       long{std::max(1, s.limits.lowSpeedBytesPerSecond)});
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long{std::max(1, s.limits.lowSpeedSeconds)});
+    Curl().easy_setopt(c, CURLOPT_BUFFERSIZE, kBufferBytes);
     if (s.trace) {
-        curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, &TraceOut);
-        curl_easy_setopt(c, CURLOPT_DEBUGDATA, &s);
-        curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);
+        Curl().easy_setopt(c, CURLOPT_DEBUGFUNCTION, &TraceOut);
+        Curl().easy_setopt(c, CURLOPT_DEBUGDATA, &s);
+        Curl().easy_setopt(c, CURLOPT_VERBOSE, 1L);
     }
     const QString host = s.host.contains(QChar(u':')) ? u'[' + s.host + u']' : s.host;
     s.baseUrl =
@@ -253,29 +249,29 @@ bool FtpSession::Download(const QString& name, const Sink& sink, std::int64_t ma
     s.maxBytes = maxBytes;
     s.received = 0;
     s.overCap = false;
-    curl_easy_setopt(s.curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBytes});
-    curl_easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(s.curl, CURLOPT_WRITEDATA, &s);
+    Curl().easy_setopt(s.curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{maxBytes});
+    Curl().easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+    Curl().easy_setopt(s.curl, CURLOPT_WRITEDATA, &s);
     const bool ok = Perform(FolderUrl() + Escaped(s.curl, name), false);
     if (s.overCap) {
         lastResult_ = CURLE_FILESIZE_EXCEEDED;
     }
     curl_off_t size = -1;
-    if (curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK) {
+    if (Curl().easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &size) == CURLE_OK) {
         announcedSize_ = size;
     }
-    curl_easy_setopt(s.curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{0});
+    Curl().easy_setopt(s.curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{0});
     s.sink = nullptr;
     return ok;
 }
 
 void FtpSession::Close() {
     if (state_->curl != nullptr) {
-        curl_easy_cleanup(state_->curl);
+        Curl().easy_cleanup(state_->curl);
         state_->curl = nullptr;
     }
     if (state_->multi != nullptr) {
-        curl_multi_cleanup(state_->multi);  // ends the connection it kept
+        Curl().multi_cleanup(state_->multi);  // ends the connection it kept
         state_->multi = nullptr;
     }
 }
@@ -289,7 +285,8 @@ QString FtpSession::LastErrorText() const {
         return {};
     }
     const QString detail = QString::fromUtf8(state_->errorText);
-    return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(lastResult_))) : detail;
+    return detail.isEmpty() ? QString::fromUtf8(Curl().easy_strerror(CURLcode(lastResult_)))
+                            : detail;
 }
 
 // Runs one transfer through the multi handle, so that between libcurl's steps the progress
@@ -298,21 +295,21 @@ bool FtpSession::Perform(const std::string& url, bool noBody) {
     State& s = *state_;
     s.errorText[0] = '\0';
     deadlinePassed_ = false;
-    curl_easy_setopt(s.curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(s.curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
+    Curl().easy_setopt(s.curl, CURLOPT_URL, url.c_str());
+    Curl().easy_setopt(s.curl, CURLOPT_NOBODY, noBody ? 1L : 0L);
     if (noBody) {
-        curl_easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
+        Curl().easy_setopt(s.curl, CURLOPT_WRITEFUNCTION, &DiscardBody);
     }
-    if (curl_multi_add_handle(s.multi, s.curl) != CURLM_OK) {
+    if (Curl().multi_add_handle(s.multi, s.curl) != CURLM_OK) {
         lastResult_ = CURLE_FAILED_INIT;
         return false;
     }
     std::optional<CURLcode> result;
     while (!result) {
         int running = 0;
-        const CURLMcode step = curl_multi_perform(s.multi, &running);
+        const CURLMcode step = Curl().multi_perform(s.multi, &running);
         int queued = 0;
-        while (const CURLMsg* message = curl_multi_info_read(s.multi, &queued)) {
+        while (const CURLMsg* message = Curl().multi_info_read(s.multi, &queued)) {
             if (message->msg == CURLMSG_DONE) {
                 result = message->data.result;
             }
@@ -321,7 +318,7 @@ bool FtpSession::Perform(const std::string& url, bool noBody) {
             break;
         }
         if (step != CURLM_OK || running == 0) {
-            std::snprintf(s.errorText, CURL_ERROR_SIZE, "%s", curl_multi_strerror(step));
+            std::snprintf(s.errorText, CURL_ERROR_SIZE, "%s", Curl().multi_strerror(step));
             result = CURLE_FAILED_INIT;
         } else if (!ReportProgress()) {
             result = CURLE_ABORTED_BY_CALLBACK;
@@ -333,11 +330,11 @@ bool FtpSession::Perform(const std::string& url, bool noBody) {
                 s.deadline.isForever()
                     ? kPollMilliseconds
                     : std::clamp<qint64>(s.deadline.remainingTime(), 0, kPollMilliseconds);
-            curl_multi_poll(s.multi, nullptr, 0, static_cast<int>(wait), nullptr);
+            Curl().multi_poll(s.multi, nullptr, 0, static_cast<int>(wait), nullptr);
         }
     }
     // Taken out while running, the transfer ends and its connection is closed.
-    curl_multi_remove_handle(s.multi, s.curl);
+    Curl().multi_remove_handle(s.multi, s.curl);
     lastResult_ = *result;
     return lastResult_ == CURLE_OK;
 }
@@ -349,7 +346,7 @@ bool FtpSession::ReportProgress() {
     }
     curl_off_t total = -1;
     if (s.sink == nullptr ||
-        curl_easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total) != CURLE_OK) {
+        Curl().easy_getinfo(s.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total) != CURLE_OK) {
         total = -1;
     }
     return s.progress(s.sink != nullptr ? s.received : 0, total);

@@ -5,17 +5,14 @@
 #include <QByteArray>
 #include <algorithm>
 
+#include "net/curl_library.h"
+
 namespace quorvane::net {
 namespace {
 
 constexpr long kBufferBytes = 128 * 1024;
 constexpr long kMaxRedirects = 5;
 constexpr char kUserAgent[] = "Quorvane";
-
-void InitialiseCurlOnce() {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    (void)initialised;
-}
 
 HttpsFailure FailureOf(CURLcode code) {
     switch (code) {
@@ -109,13 +106,12 @@ int ReportProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, cur
 }  // namespace
 
 HttpsSession::HttpsSession() : state_(std::make_unique<State>()) {
-    InitialiseCurlOnce();
-    state_->curl = curl_easy_init();
+    state_->curl = Curl().easy_init();
 }
 
 HttpsSession::~HttpsSession() {
     if (state_->curl != nullptr) {
-        curl_easy_cleanup(state_->curl);
+        Curl().easy_cleanup(state_->curl);
     }
 }
 
@@ -145,41 +141,42 @@ HttpsResult HttpsSession::Download(const QString& address, const Sink& sink,
     s.received = 0;
     s.overCap = false;
 
-    curl_easy_setopt(c, CURLOPT_URL, url.constData());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_USERAGENT, kUserAgent);
-    curl_easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, s.errorText);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CAINFO, s.caFile.isEmpty() ? nullptr : s.caFile.constData());
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long{std::max(1, s.limits.connectTimeoutSeconds)});
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT,
-                     long{std::max(1, s.limits.lowSpeedBytesPerSecond)});
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long{std::max(1, s.limits.lowSpeedSeconds)});
-    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{s.limits.maxBytes});
-    curl_easy_setopt(c, CURLOPT_BUFFERSIZE, kBufferBytes);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &s);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &s);
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+    Curl().easy_setopt(c, CURLOPT_URL, url.constData());
+    Curl().easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    Curl().easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+    Curl().easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    Curl().easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().easy_setopt(c, CURLOPT_MAXREDIRS, kMaxRedirects);
+    Curl().easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    Curl().easy_setopt(c, CURLOPT_USERAGENT, kUserAgent);
+    Curl().easy_setopt(c, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().easy_setopt(c, CURLOPT_ERRORBUFFER, s.errorText);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().easy_setopt(c, CURLOPT_CAINFO, s.caFile.isEmpty() ? nullptr : s.caFile.constData());
+    Curl().easy_setopt(c, CURLOPT_CONNECTTIMEOUT,
+                       long{std::max(1, s.limits.connectTimeoutSeconds)});
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT,
+                       long{std::max(1, s.limits.lowSpeedBytesPerSecond)});
+    Curl().easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long{std::max(1, s.limits.lowSpeedSeconds)});
+    Curl().easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t{s.limits.maxBytes});
+    Curl().easy_setopt(c, CURLOPT_BUFFERSIZE, kBufferBytes);
+    Curl().easy_setopt(c, CURLOPT_WRITEFUNCTION, &WriteBody);
+    Curl().easy_setopt(c, CURLOPT_WRITEDATA, &s);
+    Curl().easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &ReportProgress);
+    Curl().easy_setopt(c, CURLOPT_XFERINFODATA, &s);
+    Curl().easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
 
-    const CURLcode code = curl_easy_perform(c);
+    const CURLcode code = Curl().easy_perform(c);
     long status = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    Curl().easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     result.httpStatus = static_cast<int>(status);
     result.curlCode = code;
     result.bytes = s.received;
     result.failure = s.overCap ? HttpsFailure::TooLarge : FailureOf(code);
     if (code != CURLE_OK) {
         const QString detail = QString::fromUtf8(s.errorText);
-        result.detail = detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
+        result.detail = detail.isEmpty() ? QString::fromUtf8(Curl().easy_strerror(code)) : detail;
     }
     s.sink = nullptr;
     s.progress = nullptr;

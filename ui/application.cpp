@@ -47,7 +47,13 @@ MainWindow* RunStartSequence(const ProgramSettings& settings,
         // player sees the title as early as possible.
         QObject::connect(
             title.get(), &TitleScreen::firstPainted, title.get(),
-            [&registry] { registry.Ensure(kMainWindowName); }, Qt::QueuedConnection);
+            [&registry] {
+                // Read only now: reading it makes Qt load its image format plugins, which the
+                // title screen does not need.
+                QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
+                registry.Ensure(kMainWindowName);
+            },
+            Qt::QueuedConnection);
         title->show();
         PauseWithEvents(titlePause);
     }  // the title screen is destroyed, never hidden
@@ -57,7 +63,6 @@ MainWindow* RunStartSequence(const ProgramSettings& settings,
 int RunProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
     InstallFontSubstitutions();
     InstallWindowRoles();
     const ProgramSettings settings = ProgramSettings::Load();

@@ -19,7 +19,8 @@ void RegisterProgramWindows(const ProgramSettings& settings);
 
 // The start sequence: fixes the data folder, shows the title screen (with the author line of
 // `settings`) for `titlePause` while events keep being processed, removes it and shows the main
-// window.
+// window. Once the title screen is painted it sets the program's window icon and builds the main
+// window behind it.
 MainWindow* RunStartSequence(const ProgramSettings& settings, std::chrono::milliseconds titlePause);
 
 // The whole program: reading the settings, registration, start sequence, event loop.

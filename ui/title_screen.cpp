@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QPalette>
 
 #include "platform/fonts.h"
 #include "platform/translation.h"
@@ -51,8 +52,12 @@ TitleScreen::TitleScreen(const QString& authorLine)
         label->adjustSize();
         label->move(PxPoint(spec.x, spec.y));  // inside the frame
     }
+    // Blue through the palette rather than a style sheet: the first style sheet makes Qt build
+    // its style sheet machinery, which costs the start a millisecond.
     auto* title = frame->findChild<QLabel*>("ProgramTitle");
-    title->setStyleSheet("color: rgb(0, 0, 255); background: transparent;");
+    QPalette blue = title->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    title->setPalette(blue);
 }
 
 void TitleScreen::paintEvent(QPaintEvent* event) {
