@@ -11,6 +11,7 @@
 #include "engine/game_catalogue.h"
 #include "engine/pick_filling.h"
 #include "engine/wheel_tables.h"
+#include "ui/game_presentation.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void TotalsOfPreparedPlay(benchmark::State& state, GameKind kind) {
 quorvane::bench::BenchmarkProgram quorvane::bench::ThisBenchmarkProgram() {
     return {.setUp = [] {
         for (const GameSpec& game : GameCatalogue::All()) {
-            const std::string name(game.buttonName);
+            const std::string name(ui::PresentationOf(game.kind).buttonName);
             benchmark::RegisterBenchmark(("FullCheck/" + name).c_str(), FullCheck, game.kind);
             benchmark::RegisterBenchmark(("TotalsOfPreparedPlay/" + name).c_str(),
                                          TotalsOfPreparedPlay, game.kind);

@@ -9,6 +9,7 @@
 #include "engine/game_catalogue.h"
 #include "engine/pick_filling.h"
 #include "engine/wheel_tables.h"
+#include "ui/game_presentation.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void BuildAndNormalise(benchmark::State& state, GameKind kind) {
 
 bool SetUp() {
     for (const GameSpec& game : GameCatalogue::All()) {
-        const std::string name(game.buttonName);
+        const std::string name(ui::PresentationOf(game.kind).buttonName);
         benchmark::RegisterBenchmark(("ClickAction/" + name).c_str(), ClickAction, game.kind);
         benchmark::RegisterBenchmark(("BuildAndNormalise/" + name).c_str(), BuildAndNormalise,
                                      game.kind);

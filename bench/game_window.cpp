@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/window_registry.h"
+#include "ui/game_presentation.h"
 #include "ui/game_window.h"
 
 namespace {
@@ -23,12 +24,12 @@ QPushButton* Button(QWidget* window, const char* name) {
 }
 
 void QuickPickToBets(benchmark::State& state, GameKind kind, bool paint) {
-    const QString name = ToQString(Game(kind).windowName);
+    const QString name = ToQString(PresentationOf(kind).gameWindowName);
     QWidget* window = WindowRegistry::Instance().Show(name);
     // The offscreen screen is small: paint the whole window as a 1920 x 1080 desktop shows it.
     window->setWindowState(Qt::WindowNoState);
     window->setGeometry(0, 0, 1920, 1080);
-    QWidget* betsFrame = window->findChild<QWidget*>(ToQString(Game(kind).betsFrameName));
+    QWidget* betsFrame = window->findChild<QWidget*>(ToQString(PresentationOf(kind).betsFrameName));
     QPushButton* quickPick = Button(window, "QuickPick");
     QPushButton* backToMain = Button(window, "ReturnToMain");
     QApplication::processEvents();
@@ -56,7 +57,7 @@ bool SetUp() {
     WindowRegistry::Instance().Register(kMainWindowName, [] { return new QWidget; });
     RegisterGameWindows();
     for (const GameSpec& game : GameCatalogue::All()) {
-        const std::string window(game.windowName);
+        const std::string window(PresentationOf(game.kind).gameWindowName);
         for (const bool paint : {false, true}) {
             benchmark::RegisterBenchmark(
                 ((paint ? "QuickPickToBetsPainted/" : "QuickPickToBetsShown/") + window).c_str(),

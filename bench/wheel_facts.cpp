@@ -15,6 +15,7 @@
 #include "engine/wheel_analysis.h"
 #include "engine/wheel_facts.h"
 #include "engine/wheel_tables.h"
+#include "ui/game_presentation.h"
 
 namespace {
 
@@ -76,12 +77,12 @@ void CoreCountHoles(benchmark::State& state) {
 quorvane::bench::BenchmarkProgram quorvane::bench::ThisBenchmarkProgram() {
     return {.setUp = [] {
         for (const GameSpec& game : GameCatalogue::All()) {
-            const std::string name(game.buttonName);
+            const std::string name(ui::PresentationOf(game.kind).buttonName);
             benchmark::RegisterBenchmark(("WheelFacts/" + name).c_str(), WheelFactsShown, game.kind)
                 ->Unit(benchmark::kMillisecond);
         }
         for (const GameSpec& game : GameCatalogue::All()) {
-            const std::string name(game.buttonName);
+            const std::string name(ui::PresentationOf(game.kind).buttonName);
             benchmark::RegisterBenchmark(("WheelFactsTyped/" + name).c_str(), WheelFactsTyped,
                                          game.kind)
                 ->Unit(benchmark::kMillisecond);

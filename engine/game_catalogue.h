@@ -30,40 +30,35 @@ enum class WheelId { Pick3, Daily4, Cash5, LottoTexas, AllOrNothing };
 // The steps that put a freshly built bet list in order.
 enum class OrderingStep { SortBetNumbers, SortBetList, FormatTwoLineBets };
 
+// A ball drawn from its own field (Powerball, Mega Ball, Bonus Ball).
 struct ExtraBall {
-    std::string_view ballName;      // "Mega Ball"
-    std::string_view labelCaption;  // "MegaBall #:"
-    std::string_view labelName;     // "lblPowerBall"
-    std::string_view boxName;       // "txtMegaBall"
+    std::string_view ballName;  // "Mega Ball"
     int lowest;
     int highest;
 };
 
+// What the program does with one game: its pick slots, its wheel, how its bets are put in order
+// and printed. How the windows show it (window, control and caption names) is ui/'s
+// (ui/game_presentation.h); the rules its draws follow are the rule eras' (engine/draw_rules.h).
 struct GameSpec {
     GameKind kind;
-    std::string_view gameName;           // "All or Nothing"
-    std::string_view windowName;         // "frmAllOrNothing"
-    std::string_view buttonName;         // main window button: "AllOrNothing"
-    std::string_view buttonCaption;      // "All Or Nothing"
-    std::string_view selectGameCaption;  // "&All or Nothing"
-    std::string_view howToPlayCaption;   // "&All or Nothing"
-    std::string_view titleBarText;
-    std::string_view headingText;
+    std::string_view gameName;  // "All or Nothing"
     int slotCount;
-    int lowest;
-    int highest;
-    bool repeatsAllowed;
-    int numbersPerBet;
     int betCount;
     WheelId wheel;
     bool twoLineBets;
-    std::string_view betsFrameName;  // "Frame2" or "Frame3"
     std::span<const OrderingStep> orderingSteps;
     int comparedPositions;  // positions CompareBets looks at; 0 when the list is not sorted
-    std::optional<ExtraBall> extraBall;
     std::string_view printHeader;
     int printWideUpTo;  // bets 1..printWideUpTo print in the wide form, the rest narrow
-    std::string_view howToPlayFile;  // "AllOrNothing.txt"
+
+    // The rules the game windows play: those of the game's current era (CurrentEra in
+    // engine/draw_rules.h), filled in from it, never written in the catalogue.
+    int lowest = 0;
+    int highest = 0;
+    bool repeatsAllowed = false;  // digits repeat (Pick-3, Daily-4)
+    int numbersPerBet = 0;        // as many as are drawn
+    std::optional<ExtraBall> extraBall{};
 };
 
 // The constant record of every game, one per GameKind.
@@ -80,20 +75,8 @@ inline const GameSpec& Game(GameKind kind) {
     return GameCatalogue::Lookup(kind);
 }
 
-// Pick slot k (1-based, 1..18): its label caption ("5th  #") and text box name ("txtFifthNumber").
-struct SlotName {
-    std::string_view caption;
-    std::string_view boxName;
-};
+// The most pick slots and bets a game has.
 inline constexpr int kMaxSlots = 18;
 inline constexpr int kMaxBets = 43;
-const SlotName& SlotNameOf(int slot);
-std::string SlotLabelName(int slot);  // "lblNumber<k>"
-
-// Bet k (1-based): label name ("lblLotteryBet<k>", "lblLotterBet2" for bet 2), caption
-// ("Bet #<k>") and box name ("txtBet<k>").
-std::string BetLabelName(int bet);
-std::string BetCaption(int bet);
-std::string BetBoxName(int bet);
 
 }  // namespace quorvane

@@ -15,24 +15,24 @@ namespace {
 
 // clang-format off
 constexpr std::array<DrawRule, kGameKinds.size()> kDrawRules{{
-    {GameKind::AllOrNothing, 12, 8, 4,
+    {GameKind::AllOrNothing, 8, 4,
      "https://www.txlottery.org/export/sites/lottery/Games/All_or_Nothing/How_to_Play_All_or_Nothing.html, "
      "https://www.lottery.net/texas/all-or-nothing (12 of 1-24; match 12-8 or 4-0 wins), checked 2026-12-15"},
-    {GameKind::Cash5, 5, 2, -1,
+    {GameKind::Cash5, 2, -1,
      "https://www.lottery.net/texas/cash-five (5 of 1-35; match 2 wins a Quick Pick), checked 2026-12-15"},
-    {GameKind::Daily4, 4, 0, -1,
+    {GameKind::Daily4, 0, -1,
      "https://lottery.net/texas/daily-4 (4 digits 0-9, Exact or Any order), checked 2026-12-15"},
-    {GameKind::LottoTexas, 6, 3, -1,
+    {GameKind::LottoTexas, 3, -1,
      "https://blog.jackpocket.com/how-to-play-lotto-texas/ (6 of 1-54; match 3 wins), checked 2026-12-15"},
-    {GameKind::MegaMillions, 5, 3, -1,
+    {GameKind::MegaMillions, 3, -1,
      "https://www.nj.com/lottery/2021/01/mega-millions-odds-explained-from-the-massive-850m-jackpot-to-8-smaller-prizes.html, "
      "https://abc7ny.com/post/mega-millions-says-new-rules-will-more-double-jackpot-value/16084928/ "
      "(5 of 1-70; 3 without the Mega Ball wins; 24 Mega Balls since April 2025), checked 2026-12-15"},
-    {GameKind::Pick3, 3, 0, -1,
+    {GameKind::Pick3, 0, -1,
      "http://lottery.com/news/official_rules.cfm/GameID/TX3M (3 digits 0-9, Exact or Any order), checked 2026-12-15"},
-    {GameKind::PowerBall, 5, 3, -1,
+    {GameKind::PowerBall, 3, -1,
      "https://www.powerball.net/prizes.asp (5 of 1-69; 3 without the Powerball wins), checked 2026-12-15"},
-    {GameKind::TwoStep, 4, 3, -1,
+    {GameKind::TwoStep, 3, -1,
      "https://www.lottery.net/texas/two-step (4 of 1-35; 3 without the Bonus Ball wins), checked 2026-12-15"},
 }};
 // clang-format on
@@ -200,7 +200,7 @@ void AnalyseLotto(const GameSpec& game, const DrawRule& rule,
     }
     const int v = static_cast<int>(indexOf.size());
     const int pool = game.highest - game.lowest + 1;
-    const int drawn = rule.drawn;
+    const int drawn = game.numbersPerBet;
     const int betCount = static_cast<int>(bets.size());
     facts.yourNumbers = v;
 
@@ -283,8 +283,9 @@ int SortedCode(int code, int places) {
 
 void AnalyseDigits(const DrawRule& rule, std::span<const std::vector<int>> bets,
                    WheelFacts& facts) {
+    const int places = Game(rule.kind).numbersPerBet;
     int draws = 1;
-    for (int p = 0; p < rule.drawn; ++p) {
+    for (int p = 0; p < places; ++p) {
         draws *= 10;
     }
     std::vector<char> exactBet(static_cast<std::size_t>(draws), 0);
@@ -292,13 +293,13 @@ void AnalyseDigits(const DrawRule& rule, std::span<const std::vector<int>> bets,
     for (const auto& bet : bets) {
         const int code = DigitCode(bet);
         exactBet[static_cast<std::size_t>(code)] = 1;
-        anyOrderBet[static_cast<std::size_t>(SortedCode(code, rule.drawn))] = 1;
+        anyOrderBet[static_cast<std::size_t>(SortedCode(code, places))] = 1;
     }
     std::vector<int> reorderings(static_cast<std::size_t>(draws), 0);
     std::uint64_t exact = 0;
     std::uint64_t anyOrder = 0;
     for (int draw = 0; draw < draws; ++draw) {
-        const auto sorted = static_cast<std::size_t>(SortedCode(draw, rule.drawn));
+        const auto sorted = static_cast<std::size_t>(SortedCode(draw, places));
         ++reorderings[sorted];
         exact += static_cast<std::uint64_t>(exactBet[static_cast<std::size_t>(draw)]);
         anyOrder += static_cast<std::uint64_t>(anyOrderBet[sorted]);

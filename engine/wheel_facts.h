@@ -18,10 +18,10 @@
 
 namespace quorvane {
 
-// How a game's main draw is won, for the facts.
+// How a game's main draw is won, for the facts. How many main numbers (digits for Pick-3 and
+// Daily-4) one draw holds is the game's numbersPerBet.
 struct DrawRule {
     GameKind kind;
-    int drawn;       // main numbers (digits for Pick-3 and Daily-4) in one draw
     int lowestWin;   // fewest main numbers that win without the extra ball; 0 for digit games
     int lowWinUpTo;  // matching this many or fewer also wins (All or Nothing); -1 when not
     std::string_view source;  // where the rule was read, and when

@@ -49,7 +49,7 @@ std::optional<SmallerWheel> SmallerThanShipped(GameKind kind) {
         return std::nullopt;
     }
     const int v = game.slotCount;
-    const int drawn = DrawRuleOf(kind).drawn;
+    const int drawn = game.numbersPerBet;
     const std::vector<int> shippedTable = GuaranteeTable(v, drawn, shipped);
     if (shippedTable.empty()) {
         return std::nullopt;

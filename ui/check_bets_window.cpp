@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/game_presentation.h"
 
 namespace quorvane::ui {
 namespace {

@@ -119,9 +119,10 @@ void SetBetBoxText(QWidget* box, const QString& text) {
 }  // namespace
 
 GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(Game(kind)) {
-    const GamePlacement& placement = PresentationOf(kind).gameWindow;
-    setObjectName(ToQString(spec_.windowName));
-    setWindowTitle(ToQString(spec_.titleBarText));
+    const GamePresentation& presentation = PresentationOf(kind);
+    const GamePlacement& placement = presentation.gameWindow;
+    setObjectName(ToQString(presentation.gameWindowName));
+    setWindowTitle(ToQString(presentation.gameWindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/quorvane.png")));
     ApplyWindowBackground(this);
     resize(PxSize(placement.clientArea.width, placement.clientArea.height));
@@ -142,7 +143,7 @@ GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(
 GameWindow::~GameWindow() = default;
 
 void GameWindow::BuildHeading(const GamePlacement& placement) {
-    auto* title = new QLabel(ToQString(spec_.headingText), this);
+    auto* title = new QLabel(ToQString(PresentationOf(spec_.kind).gameHeading), this);
     title->setObjectName(QStringLiteral("lblTitle"));
     StyleHeading(title, ClassicFont(kTitlePoints), kRed);
     title->setGeometry(Twips(placement.title, {placement.titleWidth, kTitleHeight}));
@@ -193,7 +194,7 @@ void GameWindow::BuildPickingFrame(const GamePlacement& placement) {
 
 void GameWindow::BuildBetsFrame(const GamePlacement& placement) {
     const BetsFamily& family = *placement.bets;
-    betsFrame_ = MakeFrame(this, ToQString(spec_.betsFrameName),
+    betsFrame_ = MakeFrame(this, ToQString(PresentationOf(spec_.kind).betsFrameName),
                            Tr(texts::kBetsFrameCaptionPrefix) + ToQString(spec_.gameName) +
                                Tr(texts::kBetsFrameCaptionSuffix),
                            Twips(placement.betsFrame, family.frame));
@@ -241,7 +242,7 @@ void GameWindow::BuildExtraBall(const GamePlacement& placement) {
     if (!spec_.extraBall) {
         return;
     }
-    const ExtraBall& ball = *spec_.extraBall;
+    const ExtraBallNames& ball = *PresentationOf(spec_.kind).extraBall;
     QLabel* label =
         MakeCaptionLabel(betsFrame_, ToQString(ball.labelName), ToQString(ball.labelCaption),
                          Twips(placement.bets->extraLabel, kExtraLabelSize));
@@ -453,9 +454,9 @@ void GameWindow::ClearBetMarks() {
 }
 
 void RegisterGameWindows() {
-    for (const GameSpec& spec : GameCatalogue::All()) {
-        WindowRegistry::Instance().Register(ToQString(spec.windowName),
-                                            [kind = spec.kind] { return new GameWindow(kind); });
+    for (const GamePresentation& row : GamePresentations()) {
+        WindowRegistry::Instance().Register(ToQString(row.gameWindowName),
+                                            [kind = row.kind] { return new GameWindow(kind); });
     }
 }
 

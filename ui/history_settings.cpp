@@ -1,14 +1,19 @@
 #include "ui/history_settings.h"
 
+#include <array>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace quorvane::ui {
 namespace {
 
-// Each game's field and the files the lottery publishes for it (see the header for the source).
+// Each game's settings key and the files the lottery publishes for it (see the header for the
+// source), one row per game in GameKind order.
 struct GameFiles {
     GameKind game;
-    QStringList HistorySettings::*field;
+    const char* key;
     const char* folder;
     const char* file;  // "%1" takes each draw time for a game drawn several times a day
 };
@@ -16,15 +21,14 @@ struct GameFiles {
 constexpr const char* kDrawTimeSuffixes[] = {"morning", "day", "evening", "night"};
 
 constexpr GameFiles kGameFiles[] = {
-    {GameKind::AllOrNothing, &HistorySettings::allOrNothing, "All_or_Nothing",
-     "allornothing%1.csv"},
-    {GameKind::Cash5, &HistorySettings::cash5, "Cash_Five", "cashfive.csv"},
-    {GameKind::Daily4, &HistorySettings::daily4, "Daily_4", "daily4%1.csv"},
-    {GameKind::LottoTexas, &HistorySettings::lottoTexas, "Lotto_Texas", "lottotexas.csv"},
-    {GameKind::MegaMillions, &HistorySettings::megaMillions, "Mega_Millions", "megamillions.csv"},
-    {GameKind::Pick3, &HistorySettings::pick3, "Pick_3", "pick3%1.csv"},
-    {GameKind::PowerBall, &HistorySettings::powerBall, "Powerball", "powerball.csv"},
-    {GameKind::TwoStep, &HistorySettings::twoStep, "Texas_Two_Step", "texastwostep.csv"},
+    {GameKind::AllOrNothing, "HistoryAddressAllOrNothing", "All_or_Nothing", "allornothing%1.csv"},
+    {GameKind::Cash5, "HistoryAddressCash5", "Cash_Five", "cashfive.csv"},
+    {GameKind::Daily4, "HistoryAddressDaily4", "Daily_4", "daily4%1.csv"},
+    {GameKind::LottoTexas, "HistoryAddressLottoTexas", "Lotto_Texas", "lottotexas.csv"},
+    {GameKind::MegaMillions, "HistoryAddressMegaMillions", "Mega_Millions", "megamillions.csv"},
+    {GameKind::Pick3, "HistoryAddressPick3", "Pick_3", "pick3%1.csv"},
+    {GameKind::PowerBall, "HistoryAddressPowerball", "Powerball", "powerball.csv"},
+    {GameKind::TwoStep, "HistoryAddressTwoStep", "Texas_Two_Step", "texastwostep.csv"},
 };
 
 QStringList DefaultAddresses(const GameFiles& files) {
@@ -55,15 +59,14 @@ using net::HttpsLimits;
 // A size or a wait: zero or less would refuse every file or never end a wait.
 constexpr SettingRange kPositive{1, std::numeric_limits<qint64>::max()};
 
-constexpr SettingRow<HistorySettings> kHistorySettingsTable[] = {
-    Setting<HistorySettings, &HistorySettings::allOrNothing>("HistoryAddressAllOrNothing"),
-    Setting<HistorySettings, &HistorySettings::cash5>("HistoryAddressCash5"),
-    Setting<HistorySettings, &HistorySettings::daily4>("HistoryAddressDaily4"),
-    Setting<HistorySettings, &HistorySettings::lottoTexas>("HistoryAddressLottoTexas"),
-    Setting<HistorySettings, &HistorySettings::megaMillions>("HistoryAddressMegaMillions"),
-    Setting<HistorySettings, &HistorySettings::pick3>("HistoryAddressPick3"),
-    Setting<HistorySettings, &HistorySettings::powerBall>("HistoryAddressPowerball"),
-    Setting<HistorySettings, &HistorySettings::twoStep>("HistoryAddressTwoStep"),
+// Reads the addresses of the game in row `index` of kGameFiles.
+template <std::size_t index>
+std::optional<RefusedSetting> ReadAddresses(const QSettings& file, const char* key,
+                                            SettingRange range, HistorySettings& settings) {
+    return ReadSetting(file, key, settings.addresses[index], range);
+}
+
+constexpr SettingRow<HistorySettings> kOtherRows[] = {
     Setting<HistorySettings, &HistorySettings::limits, &HttpsLimits::caFile>("HistoryCaFile"),
     Setting<HistorySettings, &HistorySettings::limits, &HttpsLimits::connectTimeoutSeconds>(
         "HistoryConnectTimeoutSeconds", kPositive),
@@ -76,16 +79,27 @@ constexpr SettingRow<HistorySettings> kHistorySettingsTable[] = {
     Setting<HistorySettings, &HistorySettings::updateAfterStart>(kUpdateAfterStartKey),
 };
 
+// Every game's row, in GameKind order, then the others.
+template <std::size_t... game, std::size_t... other>
+constexpr std::array<SettingRow<HistorySettings>, sizeof...(game) + sizeof...(other)> TableOf(
+    std::index_sequence<game...>, std::index_sequence<other...>) {
+    return {{SettingRow<HistorySettings>{kGameFiles[game].key, &ReadAddresses<game>}...,
+             kOtherRows[other]...}};
+}
+
+constexpr auto kHistorySettingsTable = TableOf(std::make_index_sequence<std::size(kGameFiles)>(),
+                                               std::make_index_sequence<std::size(kOtherRows)>());
+
 }  // namespace
 
 HistorySettings::HistorySettings() {
     for (const GameFiles& files : kGameFiles) {
-        this->*files.field = DefaultAddresses(files);
+        addresses[static_cast<std::size_t>(files.game)] = DefaultAddresses(files);
     }
 }
 
 const QStringList& HistorySettings::AddressesOf(GameKind game) const {
-    return this->*kGameFiles[static_cast<std::size_t>(game)].field;
+    return addresses[static_cast<std::size_t>(game)];
 }
 
 HistorySettings ReadHistorySettings(QList<RefusedSetting>* refused) {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <span>
 
 #include "engine/game_catalogue.h"
@@ -26,14 +27,9 @@ inline constexpr char kLotteryGamesAddress[] =
     "https://www.texaslottery.com/export/sites/lottery/Games/";
 
 struct HistorySettings {
-    QStringList allOrNothing;
-    QStringList cash5;
-    QStringList daily4;
-    QStringList lottoTexas;
-    QStringList megaMillions;
-    QStringList pick3;
-    QStringList powerBall;
-    QStringList twoStep;
+    // Each game's addresses, indexed by GameKind; read from the key of the game's row in
+    // HistorySettingsTable ("HistoryAddressLottoTexas").
+    std::array<QStringList, kGameKinds.size()> addresses;
     // Size cap per file, time-outs; caFile empty: the system's certificate authorities.
     net::HttpsLimits limits{.connectTimeoutSeconds = 15,
                             .lowSpeedBytesPerSecond = 1,

@@ -43,6 +43,7 @@
 #include "store/play_back_test.h"
 #include "store/store_worker.h"
 #include "ui/draw_table_model.h"
+#include "ui/game_presentation.h"
 #include "ui/history_charts.h"
 #include "ui/history_format.h"
 #include "ui/history_settings.h"
@@ -162,7 +163,8 @@ void SetChartText(QChartView* view, QLabel* label, const QString& text) {
 ShownBets BetsShownIn(GameKind game) {
     ShownBets shown;
     const GameSpec& spec = Game(game);
-    const QWidget* window = WindowRegistry::Instance().Find(ToQString(spec.windowName));
+    const QWidget* window =
+        WindowRegistry::Instance().Find(ToQString(PresentationOf(game).gameWindowName));
     if (window == nullptr) {
         return shown;
     }
@@ -180,7 +182,8 @@ ShownBets BetsShownIn(GameKind game) {
         shown.bets.pop_back();
     }
     if (spec.extraBall) {
-        if (const auto* box = window->findChild<QLineEdit*>(ToQString(spec.extraBall->boxName))) {
+        if (const auto* box =
+                window->findChild<QLineEdit*>(ToQString(PresentationOf(game).extraBall->boxName))) {
             shown.extraBall = box->text().toStdString();
         }
     }
@@ -467,10 +470,10 @@ void HistoryWindow::WaitForDatabase(const std::function<void(Database&)>& job) {
 
 void HistoryWindow::showEvent(QShowEvent* event) {
     // Opened while a game window is up: that game.
-    for (const GameSpec& spec : GameCatalogue::All()) {
-        const QWidget* window = WindowRegistry::Instance().Find(ToQString(spec.windowName));
+    for (const GamePresentation& row : GamePresentations()) {
+        const QWidget* window = WindowRegistry::Instance().Find(ToQString(row.gameWindowName));
         if (window != nullptr && window->isVisible()) {
-            ShowGame(spec.kind);
+            ShowGame(row.kind);
             break;
         }
     }

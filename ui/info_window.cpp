@@ -38,15 +38,14 @@ constexpr InfoWindowSpec kHelpWindow{
     Kind::Help,        "frmHelp",   texts::kHelpCaption, texts::kHelpTitle, "RichTextBox1",
     "LotteryHelp.RTF", {6720, 840}, {600, 2400},         {12840, 11280},    {10800, 12600}};
 
-// The how-to-play windows in game order, from the presentation table and the catalogue's file
-// names, then the help window.
+// The how-to-play windows in game order, from the presentation table, then the help window.
 const std::array<InfoWindowSpec, kGameKinds.size() + 1>& InfoWindows() {
     static const auto table = [] {
         std::array<InfoWindowSpec, kGameKinds.size() + 1> windows{};
         auto out = windows.begin();
         for (const GamePresentation& row : GamePresentations()) {
-            *out++ = {Kind::HowToPlay,     row.howToPlayWindowName,  row.howToPlayCaption,
-                      row.howToPlayTitle,  row.howToPlayTextControl, Game(row.kind).howToPlayFile,
+            *out++ = {Kind::HowToPlay,     row.howToPlayWindowName,  row.howToPlayWindowCaption,
+                      row.howToPlayTitle,  row.howToPlayTextControl, row.howToPlayFile,
                       row.howToPlay.title, row.howToPlay.text,       row.howToPlay.close,
                       row.howToPlay.link};
         }

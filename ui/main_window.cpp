@@ -78,10 +78,10 @@ void MainWindow::BuildControls() {
     frame->setGeometry(PxRect(3960, 960, 14535, 3615));
 
     int x = kGameButtonLeft;
-    for (const GameSpec& game : GameCatalogue::All()) {
-        QPushButton* button = MakeButton(frame, game.buttonName, ToQString(game.buttonCaption));
+    for (const GamePresentation& row : GamePresentations()) {
+        QPushButton* button = MakeButton(frame, row.buttonName, ToQString(row.buttonCaption));
         button->setGeometry(PxRect(x, kGameButtonTop, kButtonWidth, kButtonHeight));
-        connect(button, &QPushButton::clicked, this, [this, kind = game.kind] { OpenGame(kind); });
+        connect(button, &QPushButton::clicked, this, [this, kind = row.kind] { OpenGame(kind); });
         x += kGameButtonStep;
     }
     QPushButton* exit = MakeButton(frame, "Exit", Tr(texts::kExitCaption));
@@ -111,10 +111,9 @@ void MainWindow::BuildMenus() {
     howToPlay->setObjectName("mnuActions");
     howToPlay->setProperty("menuIndex", 1);
     for (const GamePresentation& row : GamePresentations()) {
-        const GameSpec& game = Game(row.kind);
-        connect(AddEntry(select, row.selectMenuName, ToQString(game.selectGameCaption)),
+        connect(AddEntry(select, row.selectMenuName, ToQString(row.selectMenuCaption)),
                 &QAction::triggered, this, [this, kind = row.kind] { OpenGame(kind); });
-        connect(AddEntry(howToPlay, row.howToPlayMenuName, ToQString(game.howToPlayCaption)),
+        connect(AddEntry(howToPlay, row.howToPlayMenuName, ToQString(row.howToPlayMenuCaption)),
                 &QAction::triggered, this, [window = QString(row.howToPlayWindowName)] {
                     WindowRegistry::Instance().Show(window);
                 });
@@ -170,7 +169,7 @@ void MainWindow::BuildMenus() {
 
 void MainWindow::OpenGame(GameKind kind) {
     hide();
-    WindowRegistry::Instance().Show(ToQString(Game(kind).windowName));
+    WindowRegistry::Instance().Show(ToQString(PresentationOf(kind).gameWindowName));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

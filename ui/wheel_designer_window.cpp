@@ -32,6 +32,7 @@
 #include "platform/window_registry.h"
 #include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/game_presentation.h"
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
@@ -300,7 +301,7 @@ void WheelDesignerWindow::GameChanged() {
     extraLabel_->setVisible(game.extraBall.has_value());
     extraBox_->setVisible(game.extraBall.has_value());
     if (game.extraBall) {
-        extraLabel_->setText(ToQString(game.extraBall->labelCaption));
+        extraLabel_->setText(ToQString(PresentationOf(game.kind).extraBall->labelCaption));
         extraBox_->setAccessibleName(ToQString(game.extraBall->ballName));
     }
     TextChanged();  // the typed numbers select their items in the new range

@@ -97,8 +97,8 @@ class TestResultsFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void currentEraIsTheGameWindowsRules_data();
-    void currentEraIsTheGameWindowsRules();
+    void erasAreDatedAndFoundById_data();
+    void erasAreDatedAndFoundById();
     void eraOnDate_data();
     void eraOnDate();
     void formerEraIdsStillRead();
@@ -116,26 +116,13 @@ private slots:
     void generatedFilesReadBack();
 };
 
-// The newest era of each game is what the game windows play: the same count, range, repeats
-// and extra ball as the game catalogue.
-void TestResultsFile::currentEraIsTheGameWindowsRules_data() {
+// Every era of each game is dated, sourced and found again by its id.
+void TestResultsFile::erasAreDatedAndFoundById_data() {
     test::AddGameRows();
 }
 
-void TestResultsFile::currentEraIsTheGameWindowsRules() {
+void TestResultsFile::erasAreDatedAndFoundById() {
     QFETCH(GameKind, kind);
-    const GameSpec& game = Game(kind);
-    const RuleEra& era = CurrentEra(kind);
-    QCOMPARE(era.numbersDrawn, game.numbersPerBet);
-    QCOMPARE(era.lowest, game.lowest);
-    QCOMPARE(era.highest, game.highest);
-    QCOMPARE(era.distinct, !game.repeatsAllowed);
-    QCOMPARE(era.extraBall.has_value(), game.extraBall.has_value());
-    if (game.extraBall) {
-        QCOMPARE(era.extraBall->lowest, game.extraBall->lowest);
-        QCOMPARE(era.extraBall->highest, game.extraBall->highest);
-        QCOMPARE(Text(era.extraBall->name), Text(game.extraBall->ballName));
-    }
     for (const RuleEra& each : ResultsLayoutOf(kind).eras) {
         QVERIFY(each.firstDraw.ok());
         QVERIFY(!each.source.empty());

@@ -114,7 +114,7 @@ std::uint64_t Bits(const Numbers& numbers) {
 
 DrawCounts CountEveryDraw(GameKind kind, const std::vector<Numbers>& bets) {
     const GameSpec& game = Game(kind);
-    const int drawn = DrawRuleOf(kind).drawn;
+    const int drawn = Game(kind).numbersPerBet;
     std::vector<std::uint64_t> masks;
     for (const Numbers& bet : bets) {
         masks.push_back(Bits(bet));
@@ -203,7 +203,7 @@ void TestWheelFacts::shippedGuaranteesAgreeWithBruteForce() {
     const Numbers yours(all.begin(), all.end());
     QCOMPARE(facts.yourNumbers, static_cast<int>(yours.size()));
 
-    const int drawn = DrawRuleOf(kind).drawn;
+    const int drawn = Game(kind).numbersPerBet;
     const int largest = std::min(drawn, facts.yourNumbers);
     QCOMPARE(static_cast<int>(facts.guarantees.size()), largest);
     for (int m = 1; m <= largest; ++m) {
@@ -242,7 +242,7 @@ void TestWheelFacts::oddsAgreeWithEveryDraw() {
     const int bets = static_cast<int>(texts.size());
     const bool fewerWins = DrawRuleOf(kind).lowWinUpTo >= 0;
 
-    const int drawn = DrawRuleOf(kind).drawn;
+    const int drawn = Game(kind).numbersPerBet;
     QCOMPARE(static_cast<int>(facts.levels.size()), fewerWins ? drawn + 1 : drawn);
     for (const LevelOdds& level : facts.levels) {
         const auto x = static_cast<std::size_t>(level.level);
@@ -287,7 +287,7 @@ void TestWheelFacts::digitOddsAgreeWithEveryDraw() {
     QVERIFY(facts.levels.empty());
 
     const std::vector<Numbers> bets = ReadAll(texts);
-    const int places = DrawRuleOf(kind).drawn;
+    const int places = Game(kind).numbersPerBet;
     int draws = 1;
     for (int p = 0; p < places; ++p) {
         draws *= 10;

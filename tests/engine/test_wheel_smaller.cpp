@@ -84,7 +84,7 @@ private slots:
             QCOMPARE(std::popcount(bet), game.numbersPerBet);
             QVERIFY(bet < (Set{1} << v));
         }
-        const int largest = std::min(DrawRuleOf(kind).drawn, v);
+        const int largest = std::min(Game(kind).numbersPerBet, v);
         QCOMPARE(static_cast<int>(smaller->guaranteedMatch.size()), largest);
         for (int m = 1; m <= largest; ++m) {
             const int shippedMatch = BruteForceGuarantee(v, shipped, m);

@@ -104,8 +104,8 @@ void TestPlayStore::savesAndReadsBackEveryGame_data() {
     const QString awkward = QStringLiteral("Pool \u2014 \"Ana's\", Bo\r\nline two");
     for (GameKind kind : kGameKinds) {
         const GameSpec& game = Game(kind);
-        const QString name = QString::fromUtf8(game.windowName.data(),
-                                               static_cast<qsizetype>(game.windowName.size()));
+        const QString name =
+            QString::fromUtf8(game.gameName.data(), static_cast<qsizetype>(game.gameName.size()));
         const QString ball = game.extraBall ? QStringLiteral("7") : QString();
         QTest::newRow(qPrintable(name + " as built"))
             << kind << QString() << ball << QString() << false;

@@ -88,7 +88,9 @@ void SetBet(QWidget* window, int bet, const QString& text) {
 
 QLineEdit* ExtraBox(const QWidget* window, GameKind kind) {
     const GameSpec& game = Game(kind);
-    return game.extraBall ? Child<QLineEdit>(window, ToQString(game.extraBall->boxName)) : nullptr;
+    return game.extraBall
+               ? Child<QLineEdit>(window, ToQString(PresentationOf(game.kind).extraBall->boxName))
+               : nullptr;
 }
 
 QString FactsLineText(const QWidget* window) {
@@ -453,7 +455,7 @@ private slots:
 
         // The bets frame keeps its geometry; the strip stands below it.
         const GamePlacement& placement = PresentationOf(kind).gameWindow;
-        QWidget* frame = Child(window, ToQString(game.betsFrameName));
+        QWidget* frame = Child(window, ToQString(PresentationOf(game.kind).betsFrameName));
         QCOMPARE(frame->geometry(),
                  PxRect(placement.betsFrame.x, placement.betsFrame.y, placement.bets->frame.width,
                         placement.bets->frame.height));
@@ -769,7 +771,8 @@ private slots:
         QTest::addColumn<bool>("pasted");
         bool pasted = false;
         for (const GameSpec& game : GameCatalogue::All()) {
-            QTest::newRow(qPrintable(ToQString(game.windowName))) << game.kind << pasted;
+            QTest::newRow(qPrintable(ToQString(PresentationOf(game.kind).gameWindowName)))
+                << game.kind << pasted;
             pasted = !pasted;
         }
         QTest::newRow("frmLottoTexas pasted") << GameKind::LottoTexas << true;

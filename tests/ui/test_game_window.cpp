@@ -14,6 +14,7 @@
 #include "platform/twips.h"
 #include "tests/ui/test_game_window_support.h"
 #include "ui/game_layout.h"
+#include "ui/game_presentation.h"
 #include "ui/game_window.h"
 #include "ui/selection_wait.h"
 
@@ -54,7 +55,8 @@ private:
                 QVERIFY(ClickNumber(window, NumberFor(kind, k)));
             });
             steps.Then([kind, k, last] {
-                QWidget* window = WindowRegistry::Instance().Find(ToQString(Game(kind).windowName));
+                QWidget* window =
+                    WindowRegistry::Instance().Find(ToQString(PresentationOf(kind).gameWindowName));
                 QCOMPARE(SlotBox(window, k)->text(), QString::number(NumberFor(kind, k)));
                 QVERIFY(FavouriteList(window)->selectedItems().isEmpty());
                 QCOMPARE(FavouriteList(window)->currentRow(), -1);
@@ -67,7 +69,7 @@ private:
 
     static void VerifyBetsShown(QWidget* window, GameKind kind) {
         QVERIFY(!IsShown(window, "Frame1"));
-        QVERIFY(IsShown(window, ToQString(Game(kind).betsFrameName)));
+        QVERIFY(IsShown(window, ToQString(PresentationOf(kind).betsFrameName)));
         QCOMPARE(BetTexts(window, kind), ExpectedBets(kind, SlotTexts(window, kind)));
     }
 
@@ -101,14 +103,14 @@ private slots:
         WindowRegistry::Instance().Hide(kMainWindowName);
         QWidget* window = OpenGame(kind);
         QVERIFY(window);
-        QCOMPARE(window->objectName(), ToQString(game.windowName));
-        QCOMPARE(window->windowTitle(), ToQString(game.titleBarText));
+        QCOMPARE(window->objectName(), ToQString(PresentationOf(game.kind).gameWindowName));
+        QCOMPARE(window->windowTitle(), ToQString(PresentationOf(game.kind).gameWindowTitle));
         QVERIFY(window->windowState() & Qt::WindowMaximized);
         QVERIFY(!window->windowIcon().isNull());
         QCOMPARE(window->palette().color(QPalette::Window), kCyan);
         auto* title = Child<QLabel>(window, "lblTitle");
         QVERIFY(title);
-        QCOMPARE(title->text(), ToQString(game.headingText));
+        QCOMPARE(title->text(), ToQString(PresentationOf(game.kind).gameHeading));
         QCOMPARE(title->palette().color(QPalette::WindowText), kRed);
         QCOMPARE(title->font().pointSizeF(), 24.0);
         QCOMPARE(title->alignment(), Qt::AlignHCenter | Qt::AlignTop);
@@ -116,7 +118,7 @@ private slots:
 
         // Load steps: picking frame shown, bets frame, list and prompt hidden, all empty.
         QVERIFY(IsShown(window, "Frame1"));
-        QVERIFY(!IsShown(window, ToQString(game.betsFrameName)));
+        QVERIFY(!IsShown(window, ToQString(PresentationOf(game.kind).betsFrameName)));
         QVERIFY(!IsShown(window, "lstAvailableNumbers"));
         QVERIFY(!IsShown(window, "lblSelectNumber"));
         QListWidget* list = FavouriteList(window);
@@ -175,23 +177,27 @@ private slots:
         }
         QCOMPARE(Child<QPushButton>(window, "IWillPick")->parentWidget()->objectName(), "Frame1");
         QCOMPARE(Child<QPushButton>(window, "Quit")->parentWidget()->objectName(),
-                 ToQString(game.betsFrameName));
+                 ToQString(PresentationOf(game.kind).betsFrameName));
 
         // The extra ball: its own label and red box in the bets frame, where the game has one.
         for (const GameSpec& other : GameCatalogue::All()) {
             if (!other.extraBall) {
                 continue;
             }
-            auto* box = Child<QLineEdit>(window, ToQString(other.extraBall->boxName));
+            auto* box =
+                Child<QLineEdit>(window, ToQString(PresentationOf(other.kind).extraBall->boxName));
             const bool own = other.kind == kind;
             QCOMPARE(box != nullptr, own);
             if (own) {
-                auto* label = Child<QLabel>(window, ToQString(other.extraBall->labelName));
-                QCOMPARE(label->text(), ToQString(other.extraBall->labelCaption));
+                auto* label = Child<QLabel>(
+                    window, ToQString(PresentationOf(other.kind).extraBall->labelName));
+                QCOMPARE(label->text(),
+                         ToQString(PresentationOf(other.kind).extraBall->labelCaption));
                 QCOMPARE(label->buddy(), box);
                 QCOMPARE(AccessibleName(box), label->text());
                 QCOMPARE(box->palette().color(QPalette::Text), kRed);
-                QCOMPARE(box->parentWidget()->objectName(), ToQString(game.betsFrameName));
+                QCOMPARE(box->parentWidget()->objectName(),
+                         ToQString(PresentationOf(game.kind).betsFrameName));
             }
         }
     }
@@ -242,7 +248,8 @@ private slots:
             QCOMPARE(bet.contains(QLatin1String("\r\n")), game.twoLineBets);
         }
         if (game.extraBall) {
-            const auto* box = Child<QLineEdit>(window, ToQString(game.extraBall->boxName));
+            const auto* box =
+                Child<QLineEdit>(window, ToQString(PresentationOf(game.kind).extraBall->boxName));
             QVERIFY(box->isVisible());
             bool ok = false;
             const int ball = box->text().toInt(&ok);
@@ -482,7 +489,8 @@ private slots:
         QVERIFY(Click(window, "QuickPick"));
         QString ball;
         if (game.extraBall) {
-            ball = Child<QLineEdit>(window, ToQString(game.extraBall->boxName))->text();
+            ball = Child<QLineEdit>(window, ToQString(PresentationOf(game.kind).extraBall->boxName))
+                       ->text();
             QVERIFY(!ball.isEmpty());
         }
         QVERIFY(Click(window, "ReturnToMain"));
@@ -490,12 +498,15 @@ private slots:
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(OpenGame(kind), window);
         QVERIFY(IsShown(window, "Frame1"));
-        QVERIFY(!IsShown(window, ToQString(game.betsFrameName)));
+        QVERIFY(!IsShown(window, ToQString(PresentationOf(game.kind).betsFrameName)));
         QVERIFY(!IsShown(window, "lstAvailableNumbers"));
         QCOMPARE(SlotTexts(window, kind), QStringList(game.slotCount, QString()));
         QCOMPARE(BetTexts(window, kind), QStringList(game.betCount, QString()));
         if (game.extraBall) {
-            QCOMPARE(Child<QLineEdit>(window, ToQString(game.extraBall->boxName))->text(), ball);
+            QCOMPARE(
+                Child<QLineEdit>(window, ToQString(PresentationOf(game.kind).extraBall->boxName))
+                    ->text(),
+                ball);
         }
     }
 
@@ -563,7 +574,7 @@ private slots:
         window->setGeometry(window->screen()->availableGeometry());
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QString stem = QDir(folder).filePath(
-            QStringLiteral("game-%1-").arg(ToQString(Game(kind).windowName).mid(3)));
+            QStringLiteral("game-%1-").arg(ToQString(PresentationOf(kind).gameWindowName).mid(3)));
         Steps steps;
         steps.Then([window] { QVERIFY(Click(window, "IWillPick")); });
         steps.Then([window, kind] { QVERIFY(ClickNumber(window, Game(kind).lowest + 1)); });

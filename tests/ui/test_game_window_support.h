@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "platform/process.h"
 #include "platform/window_registry.h"
+#include "ui/game_presentation.h"
 #include "ui/game_window.h"
 
 Q_DECLARE_METATYPE(quorvane::GameKind)
@@ -37,12 +38,13 @@ inline void RegisterTestWindows() {
 inline void AddGameRows() {
     QTest::addColumn<GameKind>("kind");
     for (const GameSpec& game : GameCatalogue::All()) {
-        QTest::newRow(ToQString(game.windowName).toUtf8().constData()) << game.kind;
+        QTest::newRow(ToQString(PresentationOf(game.kind).gameWindowName).toUtf8().constData())
+            << game.kind;
     }
 }
 
 inline QWidget* OpenGame(GameKind kind) {
-    return WindowRegistry::Instance().Show(ToQString(Game(kind).windowName));
+    return WindowRegistry::Instance().Show(ToQString(PresentationOf(kind).gameWindowName));
 }
 
 template <typename T = QWidget>

@@ -35,6 +35,7 @@
 #include "tests/ui/test_printing_support.h"
 #include "ui/bets_print.h"
 #include "ui/check_bets_window.h"
+#include "ui/game_presentation.h"
 #include "ui/game_window.h"
 #include "ui/history_window.h"
 #include "ui/my_plays_window.h"
@@ -67,9 +68,10 @@ WindowContents Shown(const QWidget* window, GameKind kind) {
     }
     shown.bets = ToBetList(BetTexts(window, kind));
     if (Game(kind).extraBall) {
-        shown.extraBall = Child<QLineEdit>(window, ToQString(Game(kind).extraBall->boxName))
-                              ->text()
-                              .toStdString();
+        shown.extraBall =
+            Child<QLineEdit>(window, ToQString(PresentationOf(kind).extraBall->boxName))
+                ->text()
+                .toStdString();
     }
     return shown;
 }
@@ -232,7 +234,8 @@ private slots:
         TypeBet(window, 2, typed);
         QCOMPARE(BetText(window, 2), typed);
         if (game.extraBall) {
-            auto* ball = Child<QLineEdit>(window, ToQString(game.extraBall->boxName));
+            auto* ball =
+                Child<QLineEdit>(window, ToQString(PresentationOf(game.kind).extraBall->boxName));
             ball->clear();
             QTest::keyClicks(ball, QStringLiteral(" 4"));
         }
@@ -248,7 +251,7 @@ private slots:
                  qPrintable(messages_.front().text));
         // The window is as it was.
         QCOMPARE(BetText(window, 2), typed);
-        QVERIFY(IsShown(window, ToQString(game.betsFrameName)));
+        QVERIFY(IsShown(window, ToQString(PresentationOf(game.kind).betsFrameName)));
 
         PlayLibrary::CloseProgramLibrary();  // a restart
         QString problem;

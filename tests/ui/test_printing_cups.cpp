@@ -10,6 +10,7 @@
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/game_presentation.h"
 #include "ui/game_window.h"
 
 using namespace quorvane;
@@ -82,7 +83,7 @@ struct WindowState {
 
 WindowState StateOf(const QWidget* window, GameKind kind) {
     return {SlotTexts(window, kind), BetTexts(window, kind), IsShown(window, "Frame1"),
-            IsShown(window, ToQString(Game(kind).betsFrameName)), window->isVisible()};
+            IsShown(window, ToQString(PresentationOf(kind).betsFrameName)), window->isVisible()};
 }
 
 }  // namespace

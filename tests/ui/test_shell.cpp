@@ -16,6 +16,7 @@
 #include "platform/window_registry.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
+#include "ui/game_presentation.h"
 #include "ui/main_window.h"
 
 using namespace quorvane;
@@ -75,7 +76,7 @@ private slots:
         ProcessControl::SetEndHandler([this] { ++ends_; });
         RegisterProgramWindows(ProgramSettings::Load());
         for (const GameSpec& game : GameCatalogue::All()) {
-            RegisterWindowProbe(ToQString(game.windowName));
+            RegisterWindowProbe(ToQString(PresentationOf(game.kind).gameWindowName));
         }
         RegisterWindowProbe("frmHelp");
         main_ = static_cast<MainWindow*>(WindowRegistry::Instance().Show(kMainWindowName));
@@ -203,9 +204,10 @@ private slots:
         QVERIFY(frame);
         int previousX = -1;
         for (const GameSpec& game : GameCatalogue::All()) {
-            auto* button = frame->findChild<QPushButton*>(ToQString(game.buttonName));
-            QVERIFY2(button, game.buttonName.data());
-            QCOMPARE(button->text(), ToQString(game.buttonCaption));
+            auto* button =
+                frame->findChild<QPushButton*>(ToQString(PresentationOf(game.kind).buttonName));
+            QVERIFY2(button, PresentationOf(game.kind).buttonName);
+            QCOMPARE(button->text(), ToQString(PresentationOf(game.kind).buttonCaption));
             QVERIFY(button->x() > previousX);
             previousX = button->x();
         }
@@ -226,13 +228,14 @@ private slots:
     void gameChoiceHidesMainAndShowsGame() {
         QFETCH(bool, fromMenu);
         for (const GameSpec& game : GameCatalogue::All()) {
-            const QString window = ToQString(game.windowName);
+            const QString window = ToQString(PresentationOf(game.kind).gameWindowName);
             main_->show();
             if (fromMenu) {
                 QMenu* select = main_->menuBar()->findChild<QMenu*>("mnuSelect");
                 select->actions().at(static_cast<int>(game.kind))->trigger();
             } else {
-                main_->findChild<QPushButton*>(ToQString(game.buttonName))->click();
+                main_->findChild<QPushButton*>(ToQString(PresentationOf(game.kind).buttonName))
+                    ->click();
             }
             QVERIFY(!main_->isVisible());
             QVERIFY(WindowRegistry::Instance().Find(window)->isVisible());

@@ -26,6 +26,7 @@
 #include "platform/window_registry.h"
 #include "ui/about_box.h"
 #include "ui/application.h"
+#include "ui/game_presentation.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/my_plays_window.h"
@@ -192,7 +193,7 @@ class TranslationTest : public QObject {
         QTest::addColumn<QString>("window");
         QTest::newRow("main") << kMainWindowName;
         for (const GameSpec& game : GameCatalogue::All()) {
-            const QString name = ToQString(game.windowName);
+            const QString name = ToQString(PresentationOf(game.kind).gameWindowName);
             QTest::newRow(name.toUtf8().constData()) << name;
         }
         QTest::newRow("history") << kHistoryWindowName;
@@ -270,7 +271,7 @@ private slots:
         QTest::newRow("main, English") << kMainWindowName << false;
         QTest::newRow("main, Spanish") << kMainWindowName << true;
         for (const GameSpec& game : GameCatalogue::All()) {
-            const QString name = ToQString(game.windowName);
+            const QString name = ToQString(PresentationOf(game.kind).gameWindowName);
             QTest::newRow(qPrintable(name + QStringLiteral(", English"))) << name << false;
             QTest::newRow(qPrintable(name + QStringLiteral(", Spanish"))) << name << true;
         }
@@ -325,10 +326,10 @@ private slots:
     // Choosing Spanish with windows open turns every open window's texts to Spanish, and
     // English brings back exactly the texts there were.
     void switchReachesOpenWindows() {
-        const QList<QWidget*> windows{OpenWindow(kMainWindowName),
-                                      OpenWindow(ToQString(Game(GameKind::LottoTexas).windowName)),
-                                      OpenWindow(kHistoryWindowName),
-                                      OpenWindow(kMyPlaysWindowName)};
+        const QList<QWidget*> windows{
+            OpenWindow(kMainWindowName),
+            OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName)),
+            OpenWindow(kHistoryWindowName), OpenWindow(kMyPlaysWindowName)};
         QList<QStringList> english;
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
@@ -412,7 +413,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(main));
         QTest::qWait(100);
         QVERIFY(main->grab().save(QDir(folder).filePath(QStringLiteral("main-es.png"))));
-        QWidget* game = OpenWindow(ToQString(Game(GameKind::LottoTexas).windowName));
+        QWidget* game = OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName));
         game->setWindowState(Qt::WindowNoState);
         game->setGeometry(game->screen()->availableGeometry());
         QVERIFY(QTest::qWaitForWindowExposed(game));
