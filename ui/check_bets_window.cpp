@@ -16,6 +16,8 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/check_text.h"
+#include "ui/refusal_text.h"
 
 namespace quorvane::ui {
 namespace {
@@ -173,7 +175,7 @@ void CheckBetsWindow::Check() {
                               extraBox_ ? extraBox_->text().toStdString() : std::string());
     }
     if (!read.Readable()) {
-        Tell(Tr(texts::kDrawProblem).arg(QString::fromStdString(read.problem)));
+        Tell(Tr(texts::kDrawProblem).arg(RefusalText(read.problem)));
         return;
     }
     const std::optional<Draw> before = draw_;
@@ -198,14 +200,14 @@ std::vector<std::optional<int>> CheckBetsWindow::Multipliers() const {
 bool CheckBetsWindow::RunCheck() {
     const ShownPlay play = source_();
     const PreparedPlay prepared(game_.kind, play.bets, play.extraBall);
-    if (!prepared.Problem().empty()) {
-        Tell(Tr(texts::kPlayProblem).arg(QString::fromStdString(prepared.Problem())));
+    if (prepared.Problem().Any()) {
+        Tell(Tr(texts::kPlayProblem).arg(RefusalText(prepared.Problem())));
         return false;
     }
     const std::vector<std::optional<int>> multipliers = Multipliers();
     CheckResult result = CheckPlay(prepared, *draw_, multipliers);
     if (!result.Checked()) {
-        Tell(Tr(texts::kDrawProblem).arg(QString::fromStdString(result.problem)));
+        Tell(Tr(texts::kDrawProblem).arg(RefusalText(result.problem)));
         return false;
     }
     result_ = std::move(result);
@@ -233,7 +235,7 @@ void CheckBetsWindow::ShowResult(const ShownPlay& play) {
                       .simplified();
         results_->setItem(row, kBetCol, Cell(ToQString(BetCaption(bet.bet))));
         results_->setItem(row, kNumbersCol, Cell(shown));
-        results_->setItem(row, kResultCol, Cell(QString::fromStdString(bet.description)));
+        results_->setItem(row, kResultCol, Cell(BetCheckText(game_.kind, bet)));
         if (multipliers) {
             const auto typed = multiplierTexts_.find(bet.bet);
             QTableWidgetItem* cell =
@@ -244,9 +246,7 @@ void CheckBetsWindow::ShowResult(const ShownPlay& play) {
     }
     results_->resizeRowsToContents();
     totals_->clear();
-    for (const std::string& line : SummaryLines(*result_)) {
-        totals_->addItem(QString::fromStdString(line));
-    }
+    totals_->addItems(SummaryText(*result_));
     QString status = Tr(texts::kCheckedAgainst).arg(DrawText(game_, *draw_));
     if (!anyWon) {
         status += QLatin1Char(' ') + Tr(texts::kNoWinners);
@@ -263,7 +263,7 @@ void CheckBetsWindow::MultiplierEdited(QTableWidgetItem* item) {
     multiplierTexts_[bet] = item->text();
     const ReadNumber read = ReadMultiplierText(game_.kind, item->text().toStdString());
     if (!read.Readable()) {
-        Tell(Tr(texts::kMultiplierProblem).arg(bet).arg(QString::fromStdString(read.problem)));
+        Tell(Tr(texts::kMultiplierProblem).arg(bet).arg(RefusalText(read.problem)));
     }
     // The list is rebuilt by the check: not inside its own change signal.
     QTimer::singleShot(0, this, [this] {

@@ -29,12 +29,14 @@
 #include "platform/window_registry.h"
 #include "ui/bet_tools_texts.h"
 #include "ui/check_bets_window.h"
+#include "ui/check_text.h"
 #include "ui/game_layout.h"
 #include "ui/game_presentation.h"
 #include "ui/latest_job.h"
 #include "ui/selection_wait.h"
 #include "ui/texts.h"
 #include "ui/wheel_designer_window.h"
+#include "ui/wheel_facts_text.h"
 #include "ui/wheel_facts_window.h"
 
 namespace quorvane::ui {
@@ -157,7 +159,7 @@ QString SmallerWheelLine(GameKind kind, const SmallerWheelOffer& offer) {
     return Tr(texts::kSmallerWheelSentence)
         .arg(offer.wheel.bets.size())
         .arg(Tr(an ? texts::kMatchPhraseAn : texts::kMatchPhrase).arg(lowestWin))
-        .arg(QString::fromStdString(FormatChance(level->atLeast.Value())));
+        .arg(ChanceText(level->atLeast.Value()));
 }
 
 }  // namespace
@@ -525,7 +527,7 @@ void GameWindow::ShowFacts(std::shared_ptr<const WheelFacts> facts,
                            const QString& smallerLine) {
     facts_ = std::move(facts);
     offer_ = std::move(offer);
-    QString line = QString::fromStdString(facts_->line);
+    QString line = FactsLineText(*facts_);
     if (offer_) {
         line += QLatin1Char(' ') + smallerLine;
     }
@@ -592,7 +594,7 @@ void GameWindow::MarkBets(const CheckResult& result) {
             continue;
         }
         QWidget* box = betBoxes_[index];
-        const QString description = QString::fromStdString(bet.description);
+        const QString description = BetCheckText(spec_.kind, bet);
         box->setToolTip(description);
         box->setAccessibleDescription(description);
         if (bet.Won() || !bet.Checked()) {

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/translation.h"
+#include "ui/check_text.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -47,8 +48,8 @@ QString StylesText(const std::vector<StyleTotals>& styles, bool withCost) {
         if (withCost) {
             text += Tr(texts::kResultCostNet).arg(Money(totals.cost), Money(totals.Net()));
         }
-        const std::string_view style = PlayStyleName(totals.style);
-        parts << (style.empty() ? text : Tr(texts::kResultStyle).arg(ToQString(style), text));
+        const QString style = PlayStyleText(totals.style);
+        parts << (style.isEmpty() ? text : Tr(texts::kResultStyle).arg(style, text));
     }
     return parts.join(Tr(texts::kResultPartsJoin));
 }

@@ -63,7 +63,7 @@ SavePlayDialog::SavePlayDialog(GameKind kind, QWidget* parent) : QDialog(parent)
     drawDate_ = new QDateEdit(QDate::currentDate(), this);
     drawDate_->setObjectName(QStringLiteral("DrawDate"));
     drawDate_->setAccessibleName(WithoutAccessKey(forDraw_->text()));
-    drawDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    drawDate_->setDisplayFormat(ShownDateFormat());
     drawDate_->setCalendarPopup(true);
     drawDate_->setEnabled(false);
     connect(forDraw_, &QCheckBox::toggled, drawDate_, &QWidget::setEnabled);
