@@ -11,18 +11,20 @@ namespace quorvane {
 
 enum class ReadFault {
     None,
-    NoNumbers,        // blank text
-    EmptyNumber,      // an empty piece between two separators
-    NotANumber,       // `shown`: the piece, quoted ("'x5'")
-    OutOfRange,       // `shown`: the digits as written; `lowest`-`highest`: the range
-    Count,            // `found` numbers, not `expected`
-    Repeat,           // `value` written twice
-    Empty,            // the subject's box is empty
-    NoExtraBall,      // a draw without the game's extra ball (`ballName`)
-    NoExtraBallGame,  // a draw with an extra ball in a game without one (`gameName`)
-    NoMultiplier,     // a multiplier typed for a game without any (`gameName`)
-    NotAMultiplier,   // `shown`: the text, quoted
-    NotItsMultiplier  // `shown`: the digits; `choices`: the game's multipliers (`gameName`)
+    NoNumbers,         // blank text
+    EmptyNumber,       // an empty piece between two separators
+    NotANumber,        // `shown`: the piece, quoted ("'x5'")
+    OutOfRange,        // `shown`: the digits as written; `lowest`-`highest`: the range
+    Count,             // `found` numbers, not `expected`
+    Repeat,            // `value` written twice
+    Empty,             // the subject's box is empty
+    NoExtraBall,       // a draw without the game's extra ball (`ballName`)
+    NoExtraBallGame,   // a draw with an extra ball in a game without one (`gameName`)
+    NoMultiplier,      // a multiplier typed for a game without any (`gameName`)
+    NotAMultiplier,    // `shown`: the text, quoted
+    NotItsMultiplier,  // `shown`: the digits; `choices`: the game's multipliers (`gameName`)
+    FewerThanBet,      // favourite numbers: `found`, fewer than the `expected` of one bet
+    MoreThanWheel,     // favourite numbers: `found`, more than the `expected` a wheel may have
 };
 
 // Which number the fault is about.

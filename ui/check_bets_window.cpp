@@ -17,6 +17,7 @@
 #include "platform/translation.h"
 #include "ui/bet_tools_texts.h"
 #include "ui/check_text.h"
+#include "ui/names_text.h"
 #include "ui/refusal_text.h"
 
 namespace quorvane::ui {
@@ -233,7 +234,7 @@ void CheckBetsWindow::ShowResult(const ShownPlay& play) {
                 ? Joined(bet.numbers)
                 : QString::fromStdString(play.bets.at(static_cast<std::size_t>(bet.bet - 1)))
                       .simplified();
-        results_->setItem(row, kBetCol, Cell(ToQString(BetCaption(bet.bet))));
+        results_->setItem(row, kBetCol, Cell(BetCaptionText(bet.bet)));
         results_->setItem(row, kNumbersCol, Cell(shown));
         results_->setItem(row, kResultCol, Cell(BetCheckText(game_.kind, bet)));
         if (multipliers) {

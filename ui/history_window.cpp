@@ -48,6 +48,7 @@
 #include "ui/history_format.h"
 #include "ui/history_settings.h"
 #include "ui/history_texts.h"
+#include "ui/names_text.h"
 #include "ui/plays_drawn_notice.h"
 #include "ui/refusal_text.h"
 #include "ui/results_download.h"
@@ -97,7 +98,7 @@ Date FromQDate(const QDate& date) {
 QString DrawName(Date date, DrawTime time) {
     QString name = ShownDate(QDate::fromString(QString::fromStdString(IsoDate(date)), Qt::ISODate));
     if (time != DrawTime::Once) {
-        name += QLatin1Char(' ') + ToQString(DrawTimeName(time));
+        name += QLatin1Char(' ') + DrawTimeText(time);
     }
     return name;
 }

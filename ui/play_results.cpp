@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/translation.h"
 #include "ui/check_text.h"
+#include "ui/names_text.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -102,8 +103,7 @@ PlayOutcome WorkOutPlay(PlayLibrary& library, const SavedPlay& play, TexasTime n
 
 QString DrawText(Date date, DrawTime time) {
     const QString day = QString::fromStdString(IsoDate(date));
-    return time == DrawTime::Once ? day
-                                  : Tr(texts::kDrawName).arg(day, ToQString(DrawTimeName(time)));
+    return time == DrawTime::Once ? day : Tr(texts::kDrawName).arg(day, DrawTimeText(time));
 }
 
 QString OutcomeText(const PlayOutcome& outcome) {

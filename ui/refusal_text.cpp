@@ -105,6 +105,12 @@ QString RefusalText(const ReadProblem& problem) {
             return Tr(texts::kNoMultiplierGame).arg(game);
         case ReadFault::NotAMultiplier:
             return Tr(texts::kNotAMultiplier).arg(shown);
+        case ReadFault::FewerThanBet:
+            return problem.found == 1
+                       ? Tr(texts::kFewerThanBetOne).arg(problem.expected)
+                       : Tr(texts::kFewerThanBet).arg(problem.found).arg(problem.expected);
+        case ReadFault::MoreThanWheel:
+            return Tr(texts::kMoreThanWheel).arg(problem.found).arg(problem.expected);
         case ReadFault::NotItsMultiplier:
             return Tr(IndefiniteArticle(problem.gameName) == "an" ? texts::kNotItsMultiplierAn
                                                                   : texts::kNotItsMultiplier)

@@ -62,6 +62,13 @@ inline constexpr char kFactsAnyOrderCell[] = QT_TRANSLATE_NOOP("Quorvane", "Any 
 // %1: the extra ball's name, %2-%3: its range
 inline constexpr char kFactsBallCell[] = QT_TRANSLATE_NOOP("Quorvane", "%1 (%2-%3)");
 
+// The draw times of a game drawn several times a day, and a bet's caption (%1: 1, 2, ...)
+inline constexpr char kDrawMorning[] = QT_TRANSLATE_NOOP("Quorvane", "Morning");
+inline constexpr char kDrawDay[] = QT_TRANSLATE_NOOP("Quorvane", "Day");
+inline constexpr char kDrawEvening[] = QT_TRANSLATE_NOOP("Quorvane", "Evening");
+inline constexpr char kDrawNight[] = QT_TRANSLATE_NOOP("Quorvane", "Night");
+inline constexpr char kBetCaption[] = QT_TRANSLATE_NOOP("Quorvane", "Bet #%1");
+
 // Refusals of typed or read numbers (lower case: they follow "The draw cannot be checked: ",
 // "not checked: " and the like)
 inline constexpr char kNoNumbers[] = QT_TRANSLATE_NOOP("Quorvane", "no numbers");
@@ -102,6 +109,17 @@ inline constexpr char kNotItsMultiplier[] =
 inline constexpr char kNotItsMultiplierAn[] =
     QT_TRANSLATE_NOOP("Quorvane", "%1x is not an %2 multiplier (%3)");
 inline constexpr char kMultiplierShown[] = QT_TRANSLATE_NOOP("Quorvane", "%1x");  // %1: 2, 3...
+// Favourite numbers for the wheel designer. %1: how many (kFewerThanBet: 0 or 2+), %2: the
+// numbers of one bet, or the most a wheel may have
+inline constexpr char kFewerThanBetOne[] =
+    QT_TRANSLATE_NOOP("Quorvane", "1 number, fewer than the %1 of one bet");
+inline constexpr char kFewerThanBet[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 numbers, fewer than the %2 of one bet");
+inline constexpr char kMoreThanWheel[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 numbers, more than the %2 a wheel may have");
+// The designer's refusal of the favourite numbers. %1: the refusal
+inline constexpr char kFavouritesRefused[] =
+    QT_TRANSLATE_NOOP("Quorvane", "The favourite numbers cannot be wheeled: %1.");
 inline constexpr char kListLast[] =
     QT_TRANSLATE_NOOP("Quorvane", "%1 or %2");  // the list so far, its last entry
 

@@ -19,6 +19,7 @@
 #include "platform/translation.h"
 #include "store/play_store.h"
 #include "ui/game_window.h"
+#include "ui/names_text.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -90,7 +91,7 @@ SavePlayDialog::SavePlayDialog(GameKind kind, QWidget* parent) : QDialog(parent)
         drawTime_->setObjectName(QStringLiteral("DrawTime"));
         for (DrawTime time : kDrawTimesOfDay) {
             // The stored name is the item's data; the shown text may be translated.
-            drawTime_->addItem(ToQString(DrawTimeName(time)), ToQString(DrawTimeName(time)));
+            drawTime_->addItem(DrawTimeText(time), ToQString(DrawTimeName(time)));
         }
         if (next && next->time != DrawTime::Once) {
             drawTime_->setCurrentIndex(drawTime_->findData(ToQString(DrawTimeName(next->time))));

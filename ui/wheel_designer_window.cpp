@@ -36,6 +36,8 @@
 #include "ui/check_bets_window.h"
 #include "ui/latest_job.h"
 #include "ui/play_actions.h"
+#include "ui/refusal_text.h"
+#include "ui/result_texts.h"
 #include "ui/save_play.h"
 #include "ui/wheel_facts_window.h"
 #include "ui/wheel_smallest_texts.h"
@@ -423,8 +425,7 @@ void WheelDesignerWindow::Build() {
     };
     const FavouriteNumbers read = ReadFavourites(game, numbers_->text().toStdString());
     if (!read.Readable()) {
-        problem(QStringLiteral("The favourite numbers cannot be wheeled: %1.")
-                    .arg(QString::fromStdString(read.problem)));
+        problem(Tr(texts::kFavouritesRefused).arg(RefusalText(read.problem)));
         return;
     }
     const QString guaranteeText = guarantee_->currentText();

@@ -76,6 +76,12 @@ inline QByteArray Signature(const ReadProblem& problem) {
             return out + "no-multiplier " + Text(problem.gameName);
         case ReadFault::NotAMultiplier:
             return out + "not-a-multiplier " + Text(problem.shown);
+        case ReadFault::FewerThanBet:
+            return out + "fewer-than-bet " + QByteArray::number(problem.found) + "/" +
+                   QByteArray::number(problem.expected);
+        case ReadFault::MoreThanWheel:
+            return out + "more-than-wheel " + QByteArray::number(problem.found) + "/" +
+                   QByteArray::number(problem.expected);
         case ReadFault::NotItsMultiplier: {
             out += "not-its-multiplier " + Text(problem.shown) + " " + Text(problem.gameName);
             for (int choice : problem.choices) {

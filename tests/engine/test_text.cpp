@@ -21,7 +21,8 @@ std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// The problem the reader reports for `text` (the bet and draw readers: the excerpt it quotes).
+// The problem the reader reports for `text` (the bet, draw and favourites readers: the excerpt
+// it quotes).
 std::string ProblemOf(Reader reader, const QByteArray& text) {
     switch (reader) {
         case Reader::Bet:
@@ -33,7 +34,7 @@ std::string ProblemOf(Reader reader, const QByteArray& text) {
             return reading.problems.empty() ? std::string() : reading.problems.front().reason;
         }
         case Reader::Favourites:
-            return ReadFavourites(Game(GameKind::LottoTexas), View(text)).problem;
+            return ReadFavourites(Game(GameKind::LottoTexas), View(text)).problem.shown;
     }
     return {};
 }
@@ -95,7 +96,7 @@ void TestText::readersCutBetweenCharacters_data() {
     QTest::newRow("draw") << Reader::Draw << "1 2 " + twelve + "xyz 4 5 6"
                           << "'" + twelve + "...'";
     QTest::newRow("favourites") << Reader::Favourites << "1 2 " + twelve + "xyz"
-                                << "'" + twelve + "...' is not a number";
+                                << "'" + twelve + "...'";
     const QByteArray twentyFour = "abcdefghijklmnopqrstuvw" + euro;  // 24 characters
     QTest::newRow("results file") << Reader::Results
                                   << "Lotto Texas,1,6,2016,1,2," + twentyFour + "xyz,4,5,6\n"

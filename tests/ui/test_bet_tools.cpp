@@ -595,8 +595,7 @@ private slots:
             return true;
         };
         QVERIFY(everyFive(everyFive, 0));
-        QCOMPARE(sentence.captured(3),
-                 ui::ChanceText(ChanceOfMatch(54, 6, bets, 3)));
+        QCOMPARE(sentence.captured(3), ui::ChanceText(ChanceOfMatch(54, 6, bets, 3)));
         const QString result = Child<QPlainTextEdit>(designer, "txtResult")->toPlainText();
         QVERIFY2(result.startsWith(
                      QStringLiteral("%1 bets, proven: every 5-subset checked").arg(bets.size())),

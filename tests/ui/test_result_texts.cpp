@@ -10,6 +10,7 @@
 #include "engine/draw_reading.h"
 #include "engine/game_catalogue.h"
 #include "engine/prize_rules.h"
+#include "engine/wheel_designer_input.h"
 #include "engine/wheel_facts.h"
 #include "platform/translation.h"
 #include "ui/check_text.h"
@@ -24,7 +25,7 @@ using BetList = std::vector<std::string>;
 namespace {
 
 // The readers whose refusals are worded.
-enum class Reader { Bet, DrawLine, DrawFields, PlayBall, Multiplier };
+enum class Reader { Bet, DrawLine, DrawFields, PlayBall, Multiplier, Favourites };
 
 std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
@@ -304,6 +305,29 @@ private slots:
             "'x' is not a multiplier");
         row(Reader::Multiplier, "game without (multiplier)", GameKind::PowerBall, "2", "",
             "Powerball plays have no multiplier");
+        row(Reader::Favourites, "empty (favourites)", GameKind::LottoTexas, " \n ", "",
+            "no numbers");
+        row(Reader::Favourites, "letter (favourites)", GameKind::LottoTexas, "1 2 x 4 5 6", "",
+            "'x' is not a number");
+        row(Reader::Favourites, "fraction (favourites)", GameKind::Cash5, "1 2 3.5 4 5", "",
+            "'3.5' is not a number");
+        row(Reader::Favourites, "above range (favourites)", GameKind::LottoTexas, "1 2 3 4 5 55",
+            "", "55 is outside 1-54");
+        row(Reader::Favourites, "zero (favourites)", GameKind::MegaMillions, "0 1 2 3 4", "",
+            "0 is outside 1-70");
+        row(Reader::Favourites, "huge (favourites)", GameKind::LottoTexas, "1 2 3 4 5 123456789",
+            "", "'123456789' is outside 1-54");
+        row(Reader::Favourites, "all or nothing range (favourites)", GameKind::AllOrNothing,
+            "1 2 3 4 5 6 7 8 9 10 11 25", "", "25 is outside 1-24");
+        row(Reader::Favourites, "repeat (favourites)", GameKind::LottoTexas, "5 6 7 8 9 5", "",
+            "5 twice");
+        row(Reader::Favourites, "fewer than a bet (favourites)", GameKind::LottoTexas, "1 2 3 4 5",
+            "", "5 numbers, fewer than the 6 of one bet");
+        row(Reader::Favourites, "one number (favourites)", GameKind::Cash5, "9", "",
+            "1 number, fewer than the 5 of one bet");
+        row(Reader::Favourites, "more than a wheel takes (favourites)", GameKind::LottoTexas,
+            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31",
+            "", "31 numbers, more than the 30 a wheel may have");
     }
 
     void refusals() {
@@ -328,6 +352,9 @@ private slots:
                 break;
             case Reader::Multiplier:
                 problem = ReadMultiplierText(kind, View(text)).problem;
+                break;
+            case Reader::Favourites:
+                problem = ReadFavourites(Game(kind), View(text)).problem;
                 break;
         }
         QCOMPARE(RefusalText(problem), refusal);

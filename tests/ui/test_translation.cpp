@@ -3,23 +3,31 @@
 // are written by each language's locale.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 #include "engine/game_catalogue.h"
 #include "platform/app_paths.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/translation.h"
@@ -29,6 +37,7 @@
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/my_plays_window.h"
+#include "ui/result_texts.h"
 #include "ui/wheel_designer_window.h"
 
 using namespace quorvane;
@@ -177,6 +186,42 @@ QWidget* OpenWindow(const QString& which) {
         return nullptr;
     }
     return registry.Show(which);
+}
+
+// The shown top-level window named `name`; nullptr when none.
+QWidget* ShownWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The English words of the .ts texts that Spanish translates: each source's pieces between
+// its %1, %2, ... of two words or more, that no Spanish translation also holds. A sentence
+// the program composes in Spanish holds none of them.
+QStringList EnglishOnlyPieces(const QHash<QString, TsEntry>& ts) {
+    QStringList pieces;
+    static const QRegularExpression kPlaceholder(QStringLiteral("%\\d"));
+    for (auto it = ts.cbegin(); it != ts.cend(); ++it) {
+        if (it->translation == it.key()) {
+            continue;
+        }
+        for (QString piece : it.key().split(kPlaceholder)) {
+            piece = piece.trimmed();
+            if (piece.count(u' ') == 0 || piece.size() < 8) {
+                continue;
+            }
+            const bool inSpanish = std::any_of(ts.cbegin(), ts.cend(), [&piece](const TsEntry& e) {
+                return e.translation.contains(piece);
+            });
+            if (!inSpanish) {
+                pieces << piece;
+            }
+        }
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -351,6 +396,78 @@ private slots:
         QCoreApplication::processEvents();
         for (qsizetype i = 0; i < windows.size(); ++i) {
             QCOMPARE(ShownTexts(windows[i]), english[i]);
+        }
+    }
+
+    // The sentences the program composes from its results read in Spanish: the wheel facts
+    // line, a check's result and totals, and a refusal of a typed draw.
+    void composedTextsInSpanish() {
+        QStringList messages;
+        MessageBoxes::SetResponder([&messages](const MessageRequest& request) {
+            messages << request.text;
+            return MessageAnswer::Ok;
+        });
+        const auto restore = qScopeGuard([] { MessageBoxes::SetResponder({}); });
+        SetLanguage(Language::Spanish);
+        QWidget* game = OpenWindow(ToQString(Game(GameKind::LottoTexas).windowName));
+        QVERIFY(game != nullptr);
+        game->findChild<QPushButton*>(QStringLiteral("QuickPick"))->click();
+        // An unreadable bet, so that the check names it and the facts line leaves it out.
+        auto* bet = game->findChild<QLineEdit*>(QStringLiteral("txtBet1"));
+        QVERIFY(bet != nullptr);
+        bet->setText(QStringLiteral("1-2-x"));
+        auto* line = game->findChild<QLabel*>(QStringLiteral("lblWheelFacts"));
+        QVERIFY(line != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(Tr(texts::kFactsLeftOut)), 30000);
+        QStringList shown{line->text()};
+
+        game->findChild<QPushButton*>(QStringLiteral("CheckBets"))->click();
+        QWidget* check = ShownWindow(QStringLiteral("frmCheckBets"));
+        QVERIFY(check != nullptr);
+        auto* draw = check->findChild<QLineEdit*>(QStringLiteral("txtDrawLine"));
+        auto* checkDraw = check->findChild<QPushButton*>(QStringLiteral("CheckDraw"));
+        draw->setText(QStringLiteral("3 14 x 35 41 50"));
+        checkDraw->click();
+        QCOMPARE(messages.size(), 1);
+        shown << messages;
+        draw->setText(QStringLiteral("3 14 22 35 41 50"));
+        checkDraw->click();
+        QCOMPARE(messages.size(), 1);
+        auto* results = check->findChild<QTableWidget*>(QStringLiteral("tblCheckResults"));
+        auto* totals = check->findChild<QListWidget*>(QStringLiteral("lstCheckTotals"));
+        QVERIFY(results->rowCount() > 0 && totals->count() > 0);
+        for (int row = 0; row < results->rowCount(); ++row) {
+            shown << results->item(row, results->columnCount() - 1)->text();
+        }
+        for (int row = 0; row < totals->count(); ++row) {
+            shown << totals->item(row)->text();
+        }
+        QVERIFY(shown.contains(QStringLiteral("sin comprobar: 'x' no es un número")));
+
+        const QStringList english = EnglishOnlyPieces(ts_);
+        QVERIFY(english.contains(QStringLiteral("numbers are drawn, at least one bet matches")));
+        for (const QString& text : shown) {
+            for (const QString& piece : english) {
+                QVERIFY2(!text.contains(piece),
+                         qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(piece, text)));
+            }
+        }
+        check->close();
+    }
+
+    // The date boxes show dates in the language's pattern, and follow a switch.
+    void dateBoxesFollowLanguage() {
+        SetLanguage(Language::Spanish);
+        QWidget* history = OpenWindow(kHistoryWindowName);
+        QVERIFY(history != nullptr);
+        const QList<QDateEdit*> boxes = history->findChildren<QDateEdit*>();
+        QVERIFY(!boxes.isEmpty());
+        for (const QDateEdit* box : boxes) {
+            QCOMPARE(box->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        }
+        SetLanguage(Language::English);
+        for (const QDateEdit* box : boxes) {
+            QCOMPARE(box->displayFormat(), QStringLiteral("yyyy-MM-dd"));
         }
     }
 

@@ -643,9 +643,9 @@ private slots:
         QVERIFY(Build(GameKind::Cash5, "3 8 11 17 21 26 29 33 35", "2 if 2"));
         QCOMPARE(window_->findChild<CheckBetsWindow*>(), check);
         QVERIFY(!check->Result());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Child<QLabel>(facts, "lblFactsLine")->text(),
-            FactsLineText(AnalyseBetTexts(GameKind::Cash5, window_->Bets())), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(facts, "lblFactsLine")->text(),
+                                  FactsLineText(AnalyseBetTexts(GameKind::Cash5, window_->Bets())),
+                                  30000);
 
         QVERIFY(Build(GameKind::PowerBall, "5 10 15 20 25 30 35 69", "3 if 3"));
         QVERIFY(!window_->findChild<CheckBetsWindow*>());
