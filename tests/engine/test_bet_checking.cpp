@@ -531,10 +531,9 @@ void TestBetChecking::summarisesPlay_data() {
         << GameKind::MegaMillions << QByteArray("1 2 3 69 70 24") << QByteArray("24")
         << QByteArray("1-2-3-69-70|1-2-3-4-5|1-2-4-5-6|4-5-6-8-9") << QList<int>{5, 3, 0, 10} << 4
         << qlonglong{65000} << 0;
-    type the multipliers to see them\ncost $20, net $630\nprizes as published on 2026 - 12 - 15;
-    the lottery's own results are final\n"); QTest::newRow("pick3")
-        << GameKind::Pick3 << QByteArray("5 1 6") << QByteArray()
-        << QByteArray("5-1-6|6-1-5|7-7-7|1-2-3|x") << QList<int>{} << 3 << qlonglong{66000} << 1;
+    QTest::newRow("pick3") << GameKind::Pick3 << QByteArray("5 1 6") << QByteArray()
+                           << QByteArray("5-1-6|6-1-5|7-7-7|1-2-3|x") << QList<int>{} << 3
+                           << qlonglong{66000} << 1;
     QTest::newRow("lotto") << GameKind::LottoTexas << QByteArray("3 14 22 35 41 50") << QByteArray()
                            << QByteArray("3-14-22-35-41-1|3-14-22-1-2-4|1-2-4-5-6-7")
                            << QList<int>{} << 2 << qlonglong{300} << 0;
