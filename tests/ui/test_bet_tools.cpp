@@ -743,8 +743,7 @@ private slots:
                         }
                     });
                     QCOMPARE(headers.size(), 1);
-                    QCOMPARE(headers.first()->text(QAccessible::Name),
-                             QString::fromStdString(section.headers[c]));
+                    QCOMPARE(headers.first()->text(QAccessible::Name), section.headers[c]);
                 }
             }
         }

@@ -54,7 +54,32 @@ struct TsEntry {
     QString type;  // "unfinished", "obsolete", "vanished" or empty
 };
 
-// The messages of a .ts file, by source text.
+// The text of the element just started; lupdate writes the characters XML cannot hold (a
+// carriage return) as <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte")) {
+                text += QChar(
+                    xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        }
+    }
+    return text;
+}
+
+// The messages of a .ts file, by source text; none when the file cannot be read to its end.
 QHash<QString, TsEntry> ReadTs(const QString& path) {
     QHash<QString, TsEntry> entries;
     QFile file(path);
@@ -69,15 +94,16 @@ QHash<QString, TsEntry> ReadTs(const QString& path) {
             continue;
         }
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = ElementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             TsEntry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            entry.translation = ElementText(xml);
             entries.insert(source, entry);
         }
     }
-    return entries;
+    // A file read only in part would pass its checks unseen.
+    return xml.hasError() ? QHash<QString, TsEntry>() : entries;
 }
 
 // The texts a player sees on the window's shown widgets: captions, titles, tab and menu texts.
