@@ -695,6 +695,38 @@ private slots:
         QCOMPARE(PlayStyleText(PlayStyle::Numbers), QString());
     }
 
+    // Counts of one and of more take their own forms in Spanish too.
+    void spanishCounts_data() {
+        QTest::addColumn<QString>("shown");  // composed in Spanish
+        QTest::addColumn<QString>("expected");
+        const WheelFacts oneLeftOut = AnalyseBetTexts(GameKind::Cash5, BetList{"1-2-3"});
+        const WheelFacts twoLeftOut = AnalyseBetTexts(GameKind::Cash5, BetList{"1-2-3", "x"});
+        SetLanguage(Language::Spanish);
+        const QStringList spanish{
+            FactsLineText(oneLeftOut), FactsLineText(twoLeftOut),
+            RefusalText(ReadBetText(Game(GameKind::LottoTexas), "9").problem),
+            RefusalText(ReadBetText(Game(GameKind::LottoTexas), "1-2-3-4-5-6-7").problem)};
+        SetLanguage(Language::English);
+        QTest::newRow("one bet left out")
+            << spanish[0]
+            << QStringLiteral(
+                   "No hay apuestas legibles que analizar. 1 apuesta ilegible quedó "
+                   "fuera.");
+        QTest::newRow("two bets left out")
+            << spanish[1]
+            << QStringLiteral(
+                   "No hay apuestas legibles que analizar. 2 apuestas ilegibles "
+                   "quedaron fuera.");
+        QTest::newRow("one number") << spanish[2] << QStringLiteral("1 número, no 6");
+        QTest::newRow("seven numbers") << spanish[3] << QStringLiteral("7 números, no 6");
+    }
+
+    void spanishCounts() {
+        QFETCH(QString, shown);
+        QFETCH(QString, expected);
+        QCOMPARE(shown, expected);
+    }
+
     void backTestRefusals_data() {
         QTest::addColumn<int>("problem");
         QTest::addColumn<QString>("refusal");
