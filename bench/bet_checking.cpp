@@ -47,7 +47,7 @@ void FullCheck(benchmark::State& state, GameKind kind) {
     for (auto _ : state) {
         const PreparedPlay prepared(kind, play.bets, play.extraBall);
         const CheckResult result = CheckPlay(prepared, play.draw);
-        benchmark::DoNotOptimize(SummaryLines(result).data());
+        benchmark::DoNotOptimize(result.totals.data());
     }
 }
 

@@ -43,7 +43,7 @@ void Analyse(benchmark::State& state, const BetList& bets, GameKind kind) {
     for (auto _ : state) {
         WheelFacts facts = AnalyseBetTexts(kind, bets);
         numbers = facts.yourNumbers;
-        benchmark::DoNotOptimize(facts.line.data());
+        benchmark::DoNotOptimize(facts.levels.data());
     }
     state.counters["numbers"] = numbers;
 }

@@ -30,13 +30,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 
 # Debian keeps manual pages and changelogs compressed, without time stamps (reproducible).
 function(quorvane_install_gzipped source destination name)
-    set(gz "${CMAKE_CURRENT_BINARY_DIR}/packaging/${name}.gz")
-    file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/packaging")
+    # One folder per destination: the English and Spanish manual pages share a name.
+    string(MAKE_C_IDENTIFIER "${destination}" folder)
+    set(gz "${CMAKE_CURRENT_BINARY_DIR}/packaging/${folder}/${name}.gz")
+    file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/packaging/${folder}")
     execute_process(COMMAND gzip -9nc "${source}" OUTPUT_FILE "${gz}" COMMAND_ERROR_IS_FATAL ANY)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
     install(FILES "${gz}" DESTINATION "${destination}")
 endfunction()
 quorvane_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/quorvane.6 share/man/man6 quorvane.6)
+# The Spanish manual page, where man finds it for a Spanish locale (LANG=es_*).
+quorvane_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/quorvane.es.6 share/man/es/man6 quorvane.6)
 quorvane_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog share/doc/quorvane changelog)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION share/doc/quorvane)
 include(CPack)

@@ -27,9 +27,8 @@ std::vector<const ResultsDraw*> ChooseDraws(const GameSpec& game,
             (options.to && *options.to < draw.date)) {
             continue;
         }
-        if (draw.era != &current &&
-            (options.currentRulesOnly ||
-             !DrawProblem(game, Draw{draw.numbers, draw.extraBall}).empty())) {
+        if (draw.era != &current && (options.currentRulesOnly ||
+                                     DrawProblem(game, Draw{draw.numbers, draw.extraBall}).Any())) {
             ++leftOut;
             continue;
         }
@@ -144,8 +143,9 @@ BackTestResult BackTest(const PreparedPlay& play, std::span<const ResultsDraw> d
         return *std::find_if(result.tiers.begin(), result.tiers.end(),
                              [tier](const BackTestTier& row) { return row.tier == tier; });
     };
-    if (!play.Problem().empty()) {
-        result.problem = play.Problem();
+    if (play.Problem().Any()) {
+        result.problem = BackTestProblem::PlayExtraBall;
+        result.playProblem = play.Problem();
         return result;
     }
 
@@ -179,16 +179,16 @@ BackTestResult BackTest(const PreparedPlay& play, std::span<const ResultsDraw> d
     }
     result.plays = static_cast<int>(bets.size());
     if (bets.empty()) {
-        result.problem = result.oneOrderOnly > 0 ? "no bet can be played in any order"
-                         : result.unreadable > 0 ? "no bet can be read"
-                                                 : "no bets to play";
+        result.problem = result.oneOrderOnly > 0 ? BackTestProblem::NoAnyOrderBet
+                         : result.unreadable > 0 ? BackTestProblem::NoReadableBet
+                                                 : BackTestProblem::NoBets;
         return result;
     }
 
     const std::vector<const ResultsDraw*> chosen =
         ChooseDraws(game, draws, options, result.leftOut);
     if (chosen.empty()) {
-        result.problem = "no draws in the chosen range";
+        result.problem = BackTestProblem::NoDraws;
         return result;
     }
 

@@ -54,10 +54,20 @@ struct BackTestDraw {
     int freePlays = 0;
 };
 
+// Why a back-test did not run.
+enum class BackTestProblem {
+    None,
+    PlayExtraBall,  // the play's extra ball cannot be read: `playProblem` says why
+    NoAnyOrderBet,  // Any order: every readable bet has one order only (7-7-7)
+    NoReadableBet,  // no bet can be read
+    NoBets,         // no bets to play
+    NoDraws,        // no draws in the chosen range
+};
+
 struct BackTestResult {
-    // Why nothing was tested: the play's extra ball cannot be read, no readable bets, no
-    // draws chosen. Empty when the test ran.
-    std::string problem;
+    // Why nothing was tested; None when the test ran.
+    BackTestProblem problem = BackTestProblem::None;
+    ReadProblem playProblem;  // PlayExtraBall: why the ball cannot be read
     GameKind kind = GameKind::AllOrNothing;
     PlayStyle style = PlayStyle::Numbers;
     int plays = 0;         // bets played in each draw (readable and playable in the style)
@@ -80,7 +90,7 @@ struct BackTestResult {
     // the newest of equals. nullopt when no bet won in any draw.
     std::optional<BackTestDraw> best;
 
-    bool Ran() const { return problem.empty(); }
+    bool Ran() const { return problem == BackTestProblem::None; }
     int WinningBets() const;
     Cents Net() const { return cash - spent; }  // certain cash only
 };

@@ -114,83 +114,6 @@ void AddToTotals(StyleTotals& totals, const BetOutcome& outcome) {
     totals.freePlays += outcome.tier->kind == PrizeKind::FreePlay ? 1 : 0;
 }
 
-std::string MultiplierRangeText(const PrizeRules& rules) {
-    const auto [low, high] =
-        std::minmax_element(rules.multipliers.begin(), rules.multipliers.end());
-    return std::to_string(*low) + "x-" + std::to_string(*high) + "x";
-}
-
-std::string AmountText(const PrizeRules& rules, const BetOutcome& outcome,
-                       std::optional<int> multiplier) {
-    const PrizeTier* tier = outcome.tier;
-    if (tier == nullptr) {
-        return "no prize";
-    }
-    switch (tier->kind) {
-        case PrizeKind::Fixed:
-            if (!tier->multiplied) {
-                return FormatCents(tier->prize);
-            }
-            if (multiplier) {
-                return FormatCents(tier->prize) + " x " + std::to_string(*multiplier) + " = " +
-                       FormatCents(outcome.cash);
-            }
-            return FormatCents(tier->prize) + " times your play's multiplier (" +
-                   MultiplierRangeText(rules) + ")";
-        case PrizeKind::FixedCapped:
-            return FormatCents(tier->prize) + " (" + std::string(rules.capNote) + ")";
-        case PrizeKind::Estimated:
-            return FormatCents(tier->prize) + " (estimated; pari-mutuel)";
-        case PrizeKind::Jackpot:
-            return "the jackpot";
-        case PrizeKind::FreePlay:
-            return std::string(rules.freePlayName);
-    }
-    return {};
-}
-
-std::string NumbersDescription(const GameSpec& game, const PrizeRules& rules,
-                               const BetCheck& check) {
-    std::string text = "matches " + std::to_string(check.matched.size());
-    if (check.extraBallMatched) {
-        text += " + " + std::string(game.extraBall->ballName);
-    }
-    for (std::size_t i = 0; i < check.matched.size(); ++i) {
-        text += (i == 0 ? ": " : ", ") + std::to_string(check.matched[i]);
-    }
-    return text + ", " + AmountText(rules, check.outcomes.front(), check.multiplier);
-}
-
-std::string DigitsDescription(const PrizeRules& rules, const BetCheck& check) {
-    std::string text;
-    for (const BetOutcome& outcome : check.outcomes) {
-        if (!text.empty()) {
-            text += "; ";
-        }
-        if (outcome.style == PlayStyle::Exact) {
-            text += "Exact order: " + AmountText(rules, outcome, std::nullopt);
-        } else if (!outcome.playable) {
-            text += "Any order: cannot be played (one order only)";
-        } else {
-            text += "Any order (" + std::to_string(check.orders) +
-                    " orders): " + AmountText(rules, outcome, std::nullopt);
-        }
-    }
-    return text;
-}
-
-std::string WinnersText(const StyleTotals& totals) {
-    std::string text;
-    for (const TierCount& row : totals.winners) {
-        if (row.bets == 0) {
-            continue;
-        }
-        text += (text.empty() ? " (" : ", ") + std::string(row.tier->name) + ": " +
-                std::to_string(row.bets);
-    }
-    return text.empty() ? text : text + ")";
-}
-
 }  // namespace
 
 PreparedPlay::PreparedPlay(GameKind kind, std::span<const std::string> betTexts,
@@ -281,18 +204,6 @@ int StyleTotals::WinningBets() const {
     return bets;
 }
 
-std::string_view PlayStyleName(PlayStyle style) {
-    switch (style) {
-        case PlayStyle::Exact:
-            return "Exact order";
-        case PlayStyle::AnyOrder:
-            return "Any order";
-        case PlayStyle::Numbers:
-            break;
-    }
-    return "";
-}
-
 CheckResult CheckPlay(const PreparedPlay& play, const Draw& draw,
                       std::span<const std::optional<int>> multipliers, CheckDetail detail) {
     const GameSpec& game = Game(play.Kind());
@@ -300,7 +211,7 @@ CheckResult CheckPlay(const PreparedPlay& play, const Draw& draw,
     CheckResult result;
     result.kind = play.Kind();
     result.problem = DrawProblem(game, draw);
-    if (result.problem.empty()) {
+    if (!result.problem.Any()) {
         result.problem = play.Problem();
     }
     if (!result.Checked()) {
@@ -329,7 +240,6 @@ CheckResult CheckPlay(const PreparedPlay& play, const Draw& draw,
                 BetCheck check;
                 check.bet = bet.bet;
                 check.problem = bet.problem;
-                check.description = "not checked: " + bet.problem;
                 result.bets.push_back(std::move(check));
             }
             continue;
@@ -375,71 +285,18 @@ CheckResult CheckPlay(const PreparedPlay& play, const Draw& draw,
             check.orders = bet.orders;
             check.multiplier = typed;
             check.outcomes.assign(outcomes.begin(), outcomes.begin() + static_cast<long>(ways));
-            if (IsDigitGame(game)) {
-                check.description = DigitsDescription(rules, check);
-            } else {
+            if (!IsDigitGame(game)) {
                 for (int n : bet.numbers) {
                     if (HasBit(keys.numberBits, n)) {
                         check.matched.push_back(n);
                     }
                 }
                 check.extraBallMatched = ballMatched;
-                check.description = NumbersDescription(game, rules, check);
             }
             result.bets.push_back(std::move(check));
         }
     }
     return result;
-}
-
-std::vector<std::string> SummaryLines(const CheckResult& result) {
-    std::vector<std::string> lines;
-    if (!result.Checked()) {
-        lines.push_back("Not checked: " + result.problem);
-        return lines;
-    }
-    const PrizeRules& rules = PrizeRulesOf(result.kind);
-    for (const StyleTotals& totals : result.totals) {
-        const std::string_view styleName = PlayStyleName(totals.style);
-        const std::string prefix =
-            styleName.empty() ? std::string() : "Played " + std::string(styleName) + ": ";
-        lines.push_back(prefix + "winning bets " + std::to_string(totals.WinningBets()) + " of " +
-                        std::to_string(totals.plays) + WinnersText(totals));
-        lines.push_back(prefix + "fixed prizes " + FormatCents(totals.cash));
-        if (totals.apart != 0) {
-            lines.push_back(prefix + "listed apart, not certain: " + FormatCents(totals.apart) +
-                            " in estimated or capped prizes as published");
-        }
-        if (totals.jackpots != 0) {
-            lines.push_back(prefix + "jackpot won by " + std::to_string(totals.jackpots) +
-                            (totals.jackpots == 1 ? " bet" : " bets") +
-                            ": the amount announced for the draw, shared among its winners");
-        }
-        if (totals.freePlays != 0) {
-            lines.push_back(prefix + std::to_string(totals.freePlays) + " x " +
-                            std::string(rules.freePlayName) + " (each worth one " +
-                            FormatCents(rules.playPrice) + " play; not cash)");
-        }
-        if (totals.awaitingMultiplier != 0) {
-            lines.push_back(prefix + FormatCents(totals.awaitingMultiplier) +
-                            " in base prizes, each times its play's multiplier (" +
-                            MultiplierRangeText(rules) + "); type the multipliers to see them");
-        }
-        lines.push_back(prefix + "cost " + FormatCents(totals.cost) + ", net " +
-                        FormatCents(totals.Net()));
-    }
-    if (result.unreadable != 0) {
-        lines.push_back(std::to_string(result.unreadable) +
-                        (result.unreadable == 1 ? " bet could not be read and was"
-                                                : " bets could not be read and were") +
-                        " not checked");
-    }
-    const std::string addOns = AddOnsNote(result.kind);
-    if (!addOns.empty()) {
-        lines.push_back(addOns);
-    }
-    lines.push_back(PrizesDateText(result.kind));
-    return lines;
 }
 
 }  // namespace quorvane

@@ -21,15 +21,15 @@ namespace quorvane {
 
 // One bet box, read with ReadBetText and prepared for checking.
 struct PreparedBet {
-    int bet = 0;               // the box's bet number, 1-based
-    std::vector<int> numbers;  // as written; empty when unreadable
-    std::string problem;       // why the box cannot be read ("7 numbers, not 6"); "" when readable
+    int bet = 0;                                // the box's bet number, 1-based
+    std::vector<int> numbers;                   // as written; empty when unreadable
+    ReadProblem problem;                        // why the box cannot be read; none when readable
     std::array<std::uint64_t, 2> numberBits{};  // bit n set for each number n of the bet
     int digitsInOrder = 0;  // Pick-3 / Daily-4: the digits read as one decimal number
     int digitsSorted = 0;   // the same digits in ascending order: equal for any-order matches
     int orders = 0;         // Pick-3 / Daily-4: distinct orders of the digits
 
-    bool Readable() const { return problem.empty(); }
+    bool Readable() const { return !problem.Any(); }
 };
 
 // A play: the bet boxes' texts (two-line bets included; a line break separates numbers like
@@ -43,9 +43,9 @@ public:
     GameKind Kind() const { return kind_; }
     std::span<const PreparedBet> Bets() const { return bets_; }
     std::optional<int> ExtraBall() const { return extraBall_; }
-    // Why the play's extra ball cannot be read ("the play's Powerball is empty"); "" when it
+    // Why the play's extra ball cannot be read (the play's Powerball is empty); none when it
     // can or the game has none. A play with a problem is not checked.
-    const std::string& Problem() const { return problem_; }
+    const ReadProblem& Problem() const { return problem_; }
 
     // The tier won by a bet with `matches` of its numbers drawn and the extra ball matched or
     // not (ignored in games without one); by an exact-order match; by an any-order match of a
@@ -58,7 +58,7 @@ private:
     GameKind kind_;
     std::vector<PreparedBet> bets_;
     std::optional<int> extraBall_;
-    std::string problem_;
+    ReadProblem problem_;
     // Tier index (into the game's tiers) by main-number matches and extra ball matched; -1 none.
     std::array<std::array<int, 2>, 32> numbersTier_{};
     int exactTier_ = -1;
@@ -79,18 +79,15 @@ struct BetOutcome {
 
 struct BetCheck {
     int bet = 0;               // the box's bet number, 1-based
-    std::string problem;       // unreadable: the reason, and nothing below is filled
+    ReadProblem problem;       // unreadable: the reason, and nothing below is filled
     std::vector<int> numbers;  // as written
     std::vector<int> matched;  // the bet's numbers found in the draw, in the bet's order
     bool extraBallMatched = false;
     int orders = 0;                    // Pick-3 / Daily-4: distinct orders of the digits
     std::optional<int> multiplier;     // as typed (Mega Millions)
     std::vector<BetOutcome> outcomes;  // Numbers; or Exact then AnyOrder
-    // "matches 3: 14, 22, 41, $3"; "Exact order: no prize; Any order (6 orders): $80";
-    // "not checked: 7 numbers, not 6".
-    std::string description;
 
-    bool Checked() const { return problem.empty(); }
+    bool Checked() const { return !problem.Any(); }
     bool Won() const;
 };
 
@@ -120,12 +117,12 @@ enum class CheckDetail { PerBet, TotalsOnly };
 
 struct CheckResult {
     GameKind kind = GameKind::AllOrNothing;
-    std::string problem;              // the draw or the play's extra ball is unusable: no check
+    ReadProblem problem;              // the draw or the play's extra ball is unusable: no check
     std::vector<BetCheck> bets;       // every box, bet 1 first (empty for TotalsOnly)
     std::vector<StyleTotals> totals;  // Numbers; or Exact then AnyOrder
     int unreadable = 0;               // boxes that could not be read and were not checked
 
-    bool Checked() const { return problem.empty(); }
+    bool Checked() const { return !problem.Any(); }
 };
 
 // Checks every bet of the play against `draw`. `multipliers` holds the multiplier the player
@@ -133,17 +130,9 @@ struct CheckResult {
 // is used only in Mega Millions, and values that are not one of the game's multipliers count
 // as not typed (read typed text with ReadMultiplierText, which names the problem). A draw
 // that DrawProblem rejects, or a play with a Problem(), gives a result with that problem and
-// nothing checked. TotalsOnly skips the per-bet results and their texts.
+// nothing checked. TotalsOnly skips the per-bet results.
 CheckResult CheckPlay(const PreparedPlay& play, const Draw& draw,
                       std::span<const std::optional<int>> multipliers = {},
                       CheckDetail detail = CheckDetail::PerBet);
-
-// The summary of a check, one line each: per play style the winning bets by tier, the cash
-// total, the prizes listed apart, the cost and net; the unreadable bets; the add-ons note; and
-// the "prizes as published on ..." date text last.
-std::vector<std::string> SummaryLines(const CheckResult& result);
-
-// "Exact order", "Any order", "" for Numbers.
-std::string_view PlayStyleName(PlayStyle style);
 
 }  // namespace quorvane

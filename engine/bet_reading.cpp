@@ -32,18 +32,19 @@ constexpr std::size_t kShown = 12;
 ReadBet ReadBetText(const GameSpec& game, std::string_view text) {
     ReadBet bet;
     if (Trim(text).find_first_not_of("\r\n") == std::string_view::npos) {
-        bet.problem = "no numbers";
+        bet.problem.fault = ReadFault::NoNumbers;
         return bet;
     }
     std::vector<int> numbers;
     for (std::string_view raw : SplitPieces(text)) {
         const std::string_view piece = Trim(raw);
         if (piece.empty()) {
-            bet.problem = "an empty number";
+            bet.problem.fault = ReadFault::EmptyNumber;
             return bet;
         }
         if (!AllDigits(piece)) {
-            bet.problem = Quoted(piece, kShown) + " is not a number";
+            bet.problem.fault = ReadFault::NotANumber;
+            bet.problem.shown = Quoted(piece, kShown);
             return bet;
         }
         // Leading zeros allowed; more significant digits than any range needs is out of range.
@@ -57,17 +58,19 @@ ReadBet ReadBetText(const GameSpec& game, std::string_view text) {
             }
         }
         if (value < game.lowest || value > game.highest) {
-            bet.problem = std::string(digits.size() <= 9 ? digits : digits.substr(0, 9)) +
-                          (digits.size() > 9 ? "..." : "") + " is outside " +
-                          std::to_string(game.lowest) + "-" + std::to_string(game.highest);
+            bet.problem.fault = ReadFault::OutOfRange;
+            bet.problem.shown = std::string(digits.size() <= 9 ? digits : digits.substr(0, 9)) +
+                                (digits.size() > 9 ? "..." : "");
+            bet.problem.lowest = game.lowest;
+            bet.problem.highest = game.highest;
             return bet;
         }
         numbers.push_back(value);
     }
     if (static_cast<int>(numbers.size()) != game.numbersPerBet) {
-        bet.problem = std::to_string(numbers.size()) +
-                      (numbers.size() == 1 ? " number" : " numbers") + ", not " +
-                      std::to_string(game.numbersPerBet);
+        bet.problem.fault = ReadFault::Count;
+        bet.problem.found = static_cast<int>(numbers.size());
+        bet.problem.expected = game.numbersPerBet;
         return bet;
     }
     if (!game.repeatsAllowed) {
@@ -75,7 +78,8 @@ ReadBet ReadBetText(const GameSpec& game, std::string_view text) {
         std::sort(sorted.begin(), sorted.end());
         const auto repeat = std::adjacent_find(sorted.begin(), sorted.end());
         if (repeat != sorted.end()) {
-            bet.problem = std::to_string(*repeat) + " twice";
+            bet.problem.fault = ReadFault::Repeat;
+            bet.problem.value = *repeat;
             return bet;
         }
     }

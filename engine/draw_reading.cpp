@@ -15,10 +15,6 @@ bool IsSeparator(char c) {
 // Characters of a piece a message quotes, so that a pasted page stays a short message.
 constexpr std::size_t kShown = 12;
 
-std::string RangeText(int lowest, int highest) {
-    return std::to_string(lowest) + "-" + std::to_string(highest);
-}
-
 // A run of digits as a number; leading zeros are dropped, and a run too long for any range
 // reads as -1 (out of every range) so that no overflow can occur.
 int DigitsValue(std::string_view digits) {
@@ -43,32 +39,71 @@ std::string ShownDigits(std::string_view digits) {
                                         : std::string(digits);
 }
 
-std::string BallName(const GameSpec& game) {
-    return game.extraBall ? std::string(game.extraBall->ballName) : std::string();
+ReadProblem Fault(ReadFault fault) {
+    ReadProblem problem;
+    problem.fault = fault;
+    return problem;
 }
 
-std::string CountText(std::size_t count) {
-    return std::to_string(count) + (count == 1 ? " number" : " numbers");
-}
-
-std::string CountProblem(const GameSpec& game, std::size_t found) {
-    std::string problem = CountText(found) + ", not ";
-    if (!game.extraBall) {
-        return problem + std::to_string(game.numbersPerBet);
+ReadProblem About(ReadProblem problem, const GameSpec& game, ReadSubject subject, int index = 0) {
+    problem.subject = subject;
+    problem.index = index;
+    if (subject == ReadSubject::ExtraBall || subject == ReadSubject::PlayExtraBall) {
+        problem.ballName = game.extraBall->ballName;
     }
-    return problem + std::to_string(game.numbersPerBet + 1) + " (" +
-           CountText(static_cast<std::size_t>(game.numbersPerBet)) + ", then the " +
-           BallName(game) + ")";
+    return problem;
 }
 
-std::string RepeatProblem(const GameSpec& game, const std::vector<int>& numbers) {
+ReadProblem NotANumber(std::string_view piece) {
+    ReadProblem problem = Fault(ReadFault::NotANumber);
+    problem.shown = Quoted(piece, kShown);
+    return problem;
+}
+
+ReadProblem OutOfRange(std::string shown, int lowest, int highest) {
+    ReadProblem problem = Fault(ReadFault::OutOfRange);
+    problem.shown = std::move(shown);
+    problem.lowest = lowest;
+    problem.highest = highest;
+    return problem;
+}
+
+ReadProblem MainRangeProblem(const GameSpec& game, std::string shown) {
+    return OutOfRange(std::move(shown), game.lowest, game.highest);
+}
+
+ReadProblem BallRangeProblem(const GameSpec& game, ReadSubject subject, std::string shown) {
+    return About(OutOfRange(std::move(shown), game.extraBall->lowest, game.extraBall->highest),
+                 game, subject);
+}
+
+// The count of a draw; with `withBall` the expected count includes the extra ball.
+ReadProblem CountProblem(const GameSpec& game, std::size_t found, bool withBall) {
+    ReadProblem problem = Fault(ReadFault::Count);
+    problem.found = static_cast<int>(found);
+    problem.expected = game.numbersPerBet;
+    if (withBall && game.extraBall) {
+        problem.expected = game.numbersPerBet + 1;
+        problem.thenBall = true;
+        problem.mainNumbers = game.numbersPerBet;
+        problem.ballName = game.extraBall->ballName;
+    }
+    return problem;
+}
+
+ReadProblem RepeatProblem(const GameSpec& game, const std::vector<int>& numbers) {
     if (game.repeatsAllowed) {
         return {};
     }
     std::vector<int> sorted = numbers;
     std::sort(sorted.begin(), sorted.end());
     const auto repeat = std::adjacent_find(sorted.begin(), sorted.end());
-    return repeat == sorted.end() ? std::string() : std::to_string(*repeat) + " twice";
+    if (repeat == sorted.end()) {
+        return {};
+    }
+    ReadProblem problem = Fault(ReadFault::Repeat);
+    problem.value = *repeat;
+    return problem;
 }
 
 bool InMainRange(const GameSpec& game, int value) {
@@ -77,11 +112,6 @@ bool InMainRange(const GameSpec& game, int value) {
 
 bool InBallRange(const GameSpec& game, int value) {
     return game.extraBall && value >= game.extraBall->lowest && value <= game.extraBall->highest;
-}
-
-std::string BallRangeProblem(const GameSpec& game, std::string_view who, std::string_view shown) {
-    return std::string(who) + " " + std::string(shown) + " is outside " +
-           RangeText(game.extraBall->lowest, game.extraBall->highest);
 }
 
 // The pieces of a pasted line; a Pick-3 or Daily-4 draw typed as one run of digits becomes
@@ -116,23 +146,27 @@ std::vector<std::string_view> LinePieces(const GameSpec& game, std::string_view 
 
 }  // namespace
 
-std::string DrawProblem(const GameSpec& game, const Draw& draw) {
+ReadProblem DrawProblem(const GameSpec& game, const Draw& draw) {
     for (int n : draw.numbers) {
         if (!InMainRange(game, n)) {
-            return std::to_string(n) + " is outside " + RangeText(game.lowest, game.highest);
+            return MainRangeProblem(game, std::to_string(n));
         }
     }
     if (game.extraBall && draw.extraBall && !InBallRange(game, *draw.extraBall)) {
-        return BallRangeProblem(game, "the " + BallName(game), std::to_string(*draw.extraBall));
+        return BallRangeProblem(game, ReadSubject::ExtraBall, std::to_string(*draw.extraBall));
     }
     if (draw.numbers.size() != static_cast<std::size_t>(game.numbersPerBet)) {
-        return CountProblem(game, draw.numbers.size() + (draw.extraBall ? 1 : 0));
+        return CountProblem(game, draw.numbers.size() + (draw.extraBall ? 1 : 0), true);
     }
     if (game.extraBall && !draw.extraBall) {
-        return "no " + BallName(game);
+        ReadProblem problem = Fault(ReadFault::NoExtraBall);
+        problem.ballName = game.extraBall->ballName;
+        return problem;
     }
     if (!game.extraBall && draw.extraBall) {
-        return std::string(game.gameName) + " draws no extra ball";
+        ReadProblem problem = Fault(ReadFault::NoExtraBallGame);
+        problem.gameName = game.gameName;
+        return problem;
     }
     return RepeatProblem(game, draw.numbers);
 }
@@ -141,12 +175,12 @@ ReadDraw ReadDrawLine(const GameSpec& game, std::string_view text) {
     ReadDraw read;
     const std::vector<std::string_view> pieces = LinePieces(game, text);
     if (pieces.empty()) {
-        read.problem = "no numbers";
+        read.problem = Fault(ReadFault::NoNumbers);
         return read;
     }
     for (std::string_view piece : pieces) {
         if (!AllDigits(piece)) {
-            read.problem = Quoted(piece, kShown) + " is not a number";
+            read.problem = NotANumber(piece);
             return read;
         }
     }
@@ -160,8 +194,7 @@ ReadDraw ReadDrawLine(const GameSpec& game, std::string_view text) {
     for (std::size_t i = 0; i < mainCount; ++i) {
         const int value = DigitsValue(pieces[i]);
         if (!InMainRange(game, value)) {
-            read.problem =
-                ShownDigits(pieces[i]) + " is outside " + RangeText(game.lowest, game.highest);
+            read.problem = MainRangeProblem(game, ShownDigits(pieces[i]));
             return read;
         }
         numbers.push_back(value);
@@ -171,13 +204,13 @@ ReadDraw ReadDrawLine(const GameSpec& game, std::string_view text) {
         const int value = DigitsValue(pieces.back());
         if (!InBallRange(game, value)) {
             read.problem =
-                BallRangeProblem(game, "the " + BallName(game), ShownDigits(pieces.back()));
+                BallRangeProblem(game, ReadSubject::ExtraBall, ShownDigits(pieces.back()));
             return read;
         }
         ball = value;
     }
     if (pieces.size() != expected) {
-        read.problem = CountProblem(game, pieces.size());
+        read.problem = CountProblem(game, pieces.size(), true);
         return read;
     }
     read.problem = RepeatProblem(game, numbers);
@@ -192,45 +225,44 @@ ReadDraw ReadDrawFields(const GameSpec& game, std::span<const std::string> numbe
     ReadDraw read;
     std::vector<int> numbers;
     for (std::size_t i = 0; i < numberTexts.size(); ++i) {
-        const std::string who = "number " + std::to_string(i + 1);
+        const int index = static_cast<int>(i) + 1;
         const std::string_view piece = TrimLines(numberTexts[i]);
         if (piece.empty()) {
-            read.problem = who + " is empty";
+            read.problem = About(Fault(ReadFault::Empty), game, ReadSubject::Number, index);
             return read;
         }
         if (!AllDigits(piece)) {
-            read.problem = who + ": " + Quoted(piece, kShown) + " is not a number";
+            read.problem = About(NotANumber(piece), game, ReadSubject::Number, index);
             return read;
         }
         const int value = DigitsValue(piece);
         if (!InMainRange(game, value)) {
-            read.problem = who + ": " + ShownDigits(piece) + " is outside " +
-                           RangeText(game.lowest, game.highest);
+            read.problem =
+                About(MainRangeProblem(game, ShownDigits(piece)), game, ReadSubject::Number, index);
             return read;
         }
         numbers.push_back(value);
     }
     std::optional<int> ball;
     if (game.extraBall) {
-        const std::string who = "the " + BallName(game);
         const std::string_view piece = TrimLines(extraBallText);
         if (piece.empty()) {
-            read.problem = who + " is empty";
+            read.problem = About(Fault(ReadFault::Empty), game, ReadSubject::ExtraBall);
             return read;
         }
         if (!AllDigits(piece)) {
-            read.problem = who + ": " + Quoted(piece, kShown) + " is not a number";
+            read.problem = About(NotANumber(piece), game, ReadSubject::ExtraBall);
             return read;
         }
         const int value = DigitsValue(piece);
         if (!InBallRange(game, value)) {
-            read.problem = BallRangeProblem(game, who, ShownDigits(piece));
+            read.problem = BallRangeProblem(game, ReadSubject::ExtraBall, ShownDigits(piece));
             return read;
         }
         ball = value;
     }
     if (numbers.size() != static_cast<std::size_t>(game.numbersPerBet)) {
-        read.problem = CountText(numbers.size()) + ", not " + std::to_string(game.numbersPerBet);
+        read.problem = CountProblem(game, numbers.size(), false);
         return read;
     }
     read.problem = RepeatProblem(game, numbers);
@@ -245,14 +277,13 @@ ReadNumber ReadPlayExtraBall(const GameSpec& game, std::string_view text) {
     if (!game.extraBall) {
         return read;
     }
-    const std::string who = "the play's " + BallName(game);
     const std::string_view piece = TrimLines(text);
     if (piece.empty()) {
-        read.problem = who + " is empty";
+        read.problem = About(Fault(ReadFault::Empty), game, ReadSubject::PlayExtraBall);
     } else if (!AllDigits(piece)) {
-        read.problem = who + ": " + Quoted(piece, kShown) + " is not a number";
+        read.problem = About(NotANumber(piece), game, ReadSubject::PlayExtraBall);
     } else if (const int value = DigitsValue(piece); !InBallRange(game, value)) {
-        read.problem = BallRangeProblem(game, who, ShownDigits(piece));
+        read.problem = BallRangeProblem(game, ReadSubject::PlayExtraBall, ShownDigits(piece));
     } else {
         read.value = value;
     }
@@ -268,7 +299,8 @@ ReadNumber ReadMultiplierText(GameKind kind, std::string_view text) {
         return read;
     }
     if (allowed.empty()) {
-        read.problem = std::string(game.gameName) + " plays have no multiplier";
+        read.problem = Fault(ReadFault::NoMultiplier);
+        read.problem.gameName = game.gameName;
         return read;
     }
     std::string_view digits = piece;
@@ -279,21 +311,16 @@ ReadNumber ReadMultiplierText(GameKind kind, std::string_view text) {
     }
     digits = TrimLines(digits);
     if (!AllDigits(digits)) {
-        read.problem = Quoted(piece, kShown) + " is not a multiplier";
+        read.problem = Fault(ReadFault::NotAMultiplier);
+        read.problem.shown = Quoted(piece, kShown);
         return read;
     }
     const int value = DigitsValue(digits);
     if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) {
-        std::string choices;
-        for (std::size_t i = 0; i < allowed.size(); ++i) {
-            if (i > 0) {
-                choices += i + 1 == allowed.size() ? " or " : ", ";
-            }
-            choices += std::to_string(allowed[i]) + "x";
-        }
-        read.problem = ShownDigits(digits) + "x is not " +
-                       std::string(IndefiniteArticle(game.gameName)) + " " +
-                       std::string(game.gameName) + " multiplier (" + choices + ")";
+        read.problem = Fault(ReadFault::NotItsMultiplier);
+        read.problem.shown = ShownDigits(digits);
+        read.problem.gameName = game.gameName;
+        read.problem.choices.assign(allowed.begin(), allowed.end());
         return read;
     }
     read.value = value;

@@ -2,6 +2,8 @@
 
 // Reading the numbers the lottery drew, as the player types or pastes them, and the other
 // numbers a check needs: the play's extra ball and a Mega Millions play's multiplier.
+// Problems are ReadProblem values; the examples below give them as the English messages the
+// program words them in (ui/refusal_text.h).
 
 #include <optional>
 #include <span>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "engine/game_catalogue.h"
+#include "engine/read_problem.h"
 
 namespace quorvane {
 
@@ -23,17 +26,17 @@ struct Draw {
 // A draw as read, or the first problem found in the text.
 struct ReadDraw {
     Draw draw;            // empty when unreadable
-    std::string problem;  // empty when readable: "7 numbers, not 6"
+    ReadProblem problem;  // none when readable
 
-    bool Readable() const { return problem.empty(); }
+    bool Readable() const { return !problem.Any(); }
 };
 
 // The first problem of a draw that did not come from text (a file, a test), in the order
-// range, count, repeat; "" when the draw is a valid draw of the game. A valid draw has the
+// range, count, repeat; none when the draw is a valid draw of the game. A valid draw has the
 // game's count of numbers per bet, each in the game's range, distinct unless the game allows
 // repeats (Pick-3, Daily-4), and an extra ball in its own range exactly when the game has one
 // (it may equal a main number).
-std::string DrawProblem(const GameSpec& game, const Draw& draw);
+ReadProblem DrawProblem(const GameSpec& game, const Draw& draw);
 
 // One line holding the whole draw: "3-14-22-35-41-50", "3 14 22 35 41 50", "3, 14, 22, ...".
 // Numbers are separated by blanks, commas, semicolons, "-", "+" or "/", in any mix and
@@ -57,9 +60,9 @@ ReadDraw ReadDrawFields(const GameSpec& game, std::span<const std::string> numbe
 // A number as read from one box, or why it cannot be read.
 struct ReadNumber {
     std::optional<int> value;
-    std::string problem;
+    ReadProblem problem;
 
-    bool Readable() const { return problem.empty(); }
+    bool Readable() const { return !problem.Any(); }
 };
 
 // The play's own extra ball (the program draws one for all bets of a play; the box

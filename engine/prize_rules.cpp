@@ -161,7 +161,7 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      kAllOrNothingTiers,
      {},
      "",
-     "fixed unless more than 20 plays win it; then they share $5,000,000",
+     PrizeCap{20, Dollars(5'000'000)},
      "",
      "https://www.lottery.net/texas/all-or-nothing; https://texaslotterylive.com/all-or-nothing/; "
      "https://www.lotterypost.com/news/244534",
@@ -171,8 +171,8 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      Dollars(1),
      kCash5Tiers,
      {},
-     "a free Cash Five Quick Pick",
-     "fixed unless more than 3 plays win it; then they share $75,000",
+     "Cash Five",
+     PrizeCap{3, Dollars(75'000)},
      "",
      "https://www.lottery.net/texas/cash-five; "
      "https://www.lotterycritic.com/lottery-results/texas/cash-five/; "
@@ -184,7 +184,7 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      kDaily4Tiers,
      {},
      "",
-     "",
+     PrizeCap{},
      "Fireball",
      "https://lotteryguru.com/united-states-lottery-results/us-daily-4-tx; "
      "https://lottery.net/texas/daily-4",
@@ -195,21 +195,21 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      kLottoTexasTiers,
      {},
      "",
-     "",
+     PrizeCap{},
      "Extra!",
      "https://www.lotto.net/texas-lotto/prizes; "
      "https://blog.jackpocket.com/how-to-play-lotto-texas/; "
      "https://playlotteryusa.com/texas/lotto-texas-predictions/",
      kChecked,
      false},
-    {GameKind::MegaMillions, Dollars(5), kMegaMillionsTiers, kMegaMillionsMultipliers, "", "", "",
-     "https://www.megamillions.com/how-to-play.aspx", kChecked, true},
+    {GameKind::MegaMillions, Dollars(5), kMegaMillionsTiers, kMegaMillionsMultipliers, "",
+     PrizeCap{}, "", "https://www.megamillions.com/how-to-play.aspx", kChecked, true},
     {GameKind::Pick3,
      Dollars(1),
      kPick3Tiers,
      {},
      "",
-     "",
+     PrizeCap{},
      "Fireball",
      "https://texas.lottonumbers.com/pick-3/odds-and-prizes; "
      "https://investingmoney24.info/texas-lottery-pick-3-winning-numbers/",
@@ -220,7 +220,7 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      kPowerBallTiers,
      {},
      "",
-     "",
+     PrizeCap{},
      "Power Play",
      "https://www.powerball.com/powerball-prize-chart",
      kChecked,
@@ -230,7 +230,7 @@ constexpr std::array<PrizeRules, kGameKinds.size()> kRules{{
      kTwoStepTiers,
      {},
      "",
-     "",
+     PrizeCap{},
      "",
      "https://www.lottery.net/texas/two-step; "
      "https://www.thelotterylab.com/game-detail/texas-texas-two-step/prizes-payouts; "
@@ -254,19 +254,6 @@ static_assert(RulesInKindOrder(), "one prize table per game, in GameKind order")
 const PrizeRules& PrizeRulesOf(GameKind kind) {
     const auto index = static_cast<std::size_t>(kind);
     return index < kRules.size() ? kRules[index] : kRules.front();
-}
-
-std::string PrizesDateText(GameKind kind) {
-    return "prizes as published on " + std::string(PrizeRulesOf(kind).checked) +
-           "; the lottery's own results are final";
-}
-
-std::string AddOnsNote(GameKind kind) {
-    const std::string_view addOns = PrizeRulesOf(kind).addOns;
-    if (addOns.empty()) {
-        return {};
-    }
-    return "Add-ons the program does not make (" + std::string(addOns) + ") are not checked.";
 }
 
 std::string FormatCents(Cents amount) {

@@ -44,13 +44,19 @@ struct PrizeTier {
     bool multiplied;  // times the play's own multiplier (Mega Millions' non-jackpot tiers)
 };
 
+// The sum a FixedCapped prize is shared out of when more than `winners` plays win it.
+struct PrizeCap {
+    int winners = 0;  // 0: no cap
+    Cents shared = 0;
+};
+
 struct PrizeRules {
     GameKind kind;
     Cents playPrice;                   // one bet played once ($1 play for Pick-3 and Daily-4)
     std::span<const PrizeTier> tiers;  // every winning combination; anything else wins nothing
     std::span<const int> multipliers;  // multipliers a play may carry; empty: none
-    std::string_view freePlayName;     // what a FreePlay tier gives: "a free Cash Five Quick Pick"
-    std::string_view capNote;          // what a FixedCapped prize depends on
+    std::string_view freePlayGame;     // the game a FreePlay tier's free Quick Pick is of
+    PrizeCap cap;                      // what a FixedCapped prize depends on
     std::string_view addOns;           // add-ons sold with the game that are not checked
     std::string_view source;           // the pages the table was checked against, "; " apart
     std::string_view checked;          // the date it was checked, "2026-12-15"
@@ -58,12 +64,6 @@ struct PrizeRules {
 };
 
 const PrizeRules& PrizeRulesOf(GameKind kind);
-
-// "prizes as published on 2026-12-15; the lottery's own results are final"
-std::string PrizesDateText(GameKind kind);
-
-// "Add-ons the program does not make (Extra!) are not checked." or "" for a game without any.
-std::string AddOnsNote(GameKind kind);
 
 // "$1,000,000", "$3", "$0.50", "-$2"
 std::string FormatCents(Cents amount);

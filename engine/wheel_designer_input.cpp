@@ -15,12 +15,25 @@ bool IsSeparator(char c) {
 // Characters of a piece a message quotes, so that a pasted novel stays a short message.
 constexpr std::size_t kShown = 12;
 
-FavouriteNumbers Problem(std::string problem) {
-    return FavouriteNumbers{{}, std::move(problem)};
+FavouriteNumbers Problem(ReadFault fault) {
+    FavouriteNumbers read;
+    read.problem.fault = fault;
+    return read;
 }
 
-std::string RangeText(const GameSpec& game) {
-    return std::to_string(game.lowest) + "-" + std::to_string(game.highest);
+FavouriteNumbers OutOfRange(const GameSpec& game, std::string shown) {
+    FavouriteNumbers read = Problem(ReadFault::OutOfRange);
+    read.problem.shown = std::move(shown);
+    read.problem.lowest = game.lowest;
+    read.problem.highest = game.highest;
+    return read;
+}
+
+FavouriteNumbers CountProblem(ReadFault fault, int found, int expected) {
+    FavouriteNumbers read = Problem(fault);
+    read.problem.found = found;
+    read.problem.expected = expected;
+    return read;
 }
 
 }  // namespace
@@ -44,13 +57,15 @@ FavouriteNumbers ReadFavourites(const GameSpec& game, std::string_view text) {
         const std::string_view piece = text.substr(at, end - at);
         at = end;
         if (!AllDigits(piece)) {
-            return Problem(Quoted(piece, kShown) + " is not a number");
+            FavouriteNumbers read = Problem(ReadFault::NotANumber);
+            read.problem.shown = Quoted(piece, kShown);
+            return read;
         }
         // Leading zeros allowed; more significant digits than any range needs is out of range.
         const std::string_view digits =
             piece.substr(std::min(piece.find_first_not_of('0'), piece.size() - 1));
         if (digits.size() > 4) {
-            return Problem(Quoted(piece, kShown) + " is outside " + RangeText(game));
+            return OutOfRange(game, Quoted(piece, kShown));
         }
         int value = 0;
         for (char c : digits) {
@@ -63,26 +78,26 @@ FavouriteNumbers ReadFavourites(const GameSpec& game, std::string_view text) {
 
 FavouriteNumbers CheckFavourites(const GameSpec& game, std::span<const int> numbers) {
     if (numbers.empty()) {
-        return Problem("no numbers");
+        return Problem(ReadFault::NoNumbers);
     }
     for (int number : numbers) {
         if (number < game.lowest || number > game.highest) {
-            return Problem(std::to_string(number) + " is outside " + RangeText(game));
+            return OutOfRange(game, std::to_string(number));
         }
     }
     for (auto it = numbers.begin(); it != numbers.end(); ++it) {
         if (std::find(numbers.begin(), it, *it) != it) {
-            return Problem(std::to_string(*it) + " twice");
+            FavouriteNumbers read = Problem(ReadFault::Repeat);
+            read.problem.value = *it;
+            return read;
         }
     }
     const int count = static_cast<int>(numbers.size());
     if (count < game.numbersPerBet) {
-        return Problem(std::to_string(count) + (count == 1 ? " number" : " numbers") +
-                       ", fewer than the " + std::to_string(game.numbersPerBet) + " of one bet");
+        return CountProblem(ReadFault::FewerThanBet, count, game.numbersPerBet);
     }
     if (count > kMaxWheelNumbers) {
-        return Problem(std::to_string(count) + " numbers, more than the " +
-                       std::to_string(kMaxWheelNumbers) + " a wheel may have");
+        return CountProblem(ReadFault::MoreThanWheel, count, kMaxWheelNumbers);
     }
     return FavouriteNumbers{{numbers.begin(), numbers.end()}, {}};
 }

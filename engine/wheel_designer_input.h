@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/game_catalogue.h"
+#include "engine/read_problem.h"
 #include "engine/types.h"
 #include "engine/wheel_designer.h"
 
@@ -22,20 +23,21 @@ bool DesignerServes(const GameSpec& game);
 // Favourite numbers as read, in the order given, or the first problem found.
 struct FavouriteNumbers {
     std::vector<int> numbers;  // empty when there is a problem
-    std::string problem;       // empty when the numbers can be wheeled
+    ReadProblem problem;       // none when the numbers can be wheeled
 
-    bool Readable() const { return problem.empty(); }
+    bool Readable() const { return !problem.Any(); }
 };
 
 // Reads typed or pasted numbers separated by blanks, tabs, commas, semicolons, "-" or line
 // breaks, each a whole number in plain decimal (leading zeros allowed), then checks them as
-// CheckFavourites does. Problems, in this order: a piece that is not a number ("'x' is not a
-// number"), then those of CheckFavourites.
+// CheckFavourites does. Problems, in this order: a piece that is not a number (NotANumber),
+// a piece of more digits than any range (OutOfRange, the piece quoted), then those of
+// CheckFavourites.
 FavouriteNumbers ReadFavourites(const GameSpec& game, std::string_view text);
 
-// Checks favourite numbers for the game. Problems, in this order: none at all ("no numbers"), a
-// number out of the game's range ("55 is outside 1-54"), a repeat ("12 twice"), fewer numbers
-// than one bet holds ("5 numbers, fewer than the 6 of one bet"), more than kMaxWheelNumbers.
+// Checks favourite numbers for the game. Problems, in this order: none at all (NoNumbers), a
+// number out of the game's range (OutOfRange), a repeat (Repeat), fewer numbers than one bet
+// holds (FewerThanBet), more than kMaxWheelNumbers (MoreThanWheel).
 FavouriteNumbers CheckFavourites(const GameSpec& game, std::span<const int> numbers);
 
 // One guarantee the player may choose, and why it would be refused ("" when it would not).

@@ -323,17 +323,6 @@ void AnalyseDigits(const DrawRule& rule, std::span<const std::vector<int>> bets,
     };
 }
 
-std::string Plural(int count, std::string_view one, std::string_view many) {
-    return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
-// "a 3+ match", "an 8+ match".
-std::string MatchPhrase(int level) {
-    const std::string digits = std::to_string(level);
-    const bool vowel = digits.front() == '8' || digits == "11" || digits == "18";
-    return std::string(vowel ? "an " : "a ") + digits + "+ match";
-}
-
 // Three significant digits of a positive value: the digits and the power of ten of the first.
 struct Significant {
     std::string digits;  // three digits
@@ -369,11 +358,6 @@ std::string Grouped(const std::string& whole) {
         out += whole[i];
     }
     return out;
-}
-
-std::string ChanceWithRandom(double wheel, double random, int bets) {
-    return FormatChance(wheel) + " (" + Plural(bets, "random bet", "random bets") + ": " +
-           FormatChance(random) + ")";
 }
 
 }  // namespace
@@ -421,125 +405,55 @@ WheelFacts AnalyseBets(GameKind kind, std::span<const std::vector<int>> bets, in
             ExtraBallOdds{ball.ballName, ball.lowest, ball.highest,
                           Chance{1, static_cast<std::uint64_t>(ball.highest - ball.lowest + 1)}};
     }
-    facts.line = FactsLine(facts);
     return facts;
 }
 
-std::string FactsLine(const WheelFacts& facts) {
+FactsHeadline HeadlineOf(const WheelFacts& facts) {
     const DrawRule& rule = DrawRuleOf(facts.kind);
-    std::string line;
+    FactsHeadline headline;
     if (facts.betsAnalysed == 0) {
-        line = "No readable bets to analyse.";
-    } else if (facts.digits) {
-        const DigitOdds& d = *facts.digits;
-        line = "Chance of an Exact win in one draw: " +
-               ChanceWithRandom(d.exact.Value(), d.randomExact, facts.betsAnalysed) +
-               ". Any order: " +
-               ChanceWithRandom(d.anyOrder.Value(), d.randomAnyOrder, facts.betsAnalysed) + ".";
-    } else if (!facts.guarantees.empty()) {
-        const auto reaching =
-            std::find_if(facts.guarantees.begin(), facts.guarantees.end(),
-                         [&rule](const GuaranteeRow& row) { return row.match >= rule.lowestWin; });
-        const GuaranteeRow& row =
-            reaching != facts.guarantees.end() ? *reaching : facts.guarantees.back();
-        line = "If " + std::to_string(row.drawn) + " of your " + std::to_string(facts.yourNumbers) +
-               " numbers are drawn, at least one bet matches " + std::to_string(row.match) + ".";
-        const auto level =
-            std::find_if(facts.levels.begin(), facts.levels.end(),
-                         [&rule](const LevelOdds& odds) { return odds.level == rule.lowestWin; });
-        if (level != facts.levels.end()) {
-            line +=
-                " Chance of " + MatchPhrase(rule.lowestWin) + " in one draw: " +
-                ChanceWithRandom(level->atLeast.Value(), level->randomAtLeast, facts.betsAnalysed) +
-                ".";
-        }
-    }
-    if (facts.betsLeftOut > 0) {
-        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal + a temporary.
-        line += ' ';
-        line += Plural(facts.betsLeftOut, "unreadable bet", "unreadable bets");
-        line += " left out.";
-    }
-    return line;
-}
-
-std::vector<FactsSection> FactsTables(const WheelFacts& facts) {
-    std::vector<FactsSection> sections;
-    const std::string random = Plural(facts.betsAnalysed, "random bet", "random bets");
-    if (!facts.guarantees.empty()) {
-        FactsSection& s = sections.emplace_back();
-        s.title = "Guarantee";
-        s.headers = {"Your numbers drawn", "At least one bet matches"};
-        for (const GuaranteeRow& row : facts.guarantees) {
-            s.rows.push_back(
-                {std::to_string(row.drawn) + " of " + std::to_string(facts.yourNumbers),
-                 std::to_string(row.match)});
-        }
-    }
-    if (!facts.levels.empty()) {
-        FactsSection& more = sections.emplace_back();
-        more.title = "Chance in one draw of at least one bet matching x or more";
-        more.headers = {"Match", "Your bets", random};
-        for (const LevelOdds& level : facts.levels) {
-            more.rows.push_back({std::to_string(level.level) + " or more",
-                                 FormatChance(level.atLeast.Value()),
-                                 FormatChance(level.randomAtLeast)});
-        }
-        if (facts.levels.front().atMost) {
-            FactsSection& fewer = sections.emplace_back();
-            fewer.title = "Chance in one draw of at least one bet matching x or fewer";
-            fewer.headers = {"Match", "Your bets", random};
-            for (const LevelOdds& level : facts.levels) {
-                fewer.rows.push_back({std::to_string(level.level) + " or fewer",
-                                      FormatChance(level.atMost->Value()),
-                                      FormatChance(level.randomAtMost.value_or(0.0))});
-            }
-        }
-        FactsSection& expected = sections.emplace_back();
-        expected.title = "Bets expected to match exactly x in one draw";
-        expected.headers = {"Match", "Your bets", random};
-        for (const LevelOdds& level : facts.levels) {
-            const std::string count = FormatCount(level.expectedBets);
-            expected.rows.push_back({"exactly " + std::to_string(level.level), count, count});
-        }
+        return headline;
     }
     if (facts.digits) {
-        FactsSection& s = sections.emplace_back();
-        s.title = "Chance in one draw of at least one winning bet";
-        s.headers = {"Win", "Your bets", random};
-        s.rows.push_back({"Exact", FormatChance(facts.digits->exact.Value()),
-                          FormatChance(facts.digits->randomExact)});
-        s.rows.push_back({"Any order", FormatChance(facts.digits->anyOrder.Value()),
-                          FormatChance(facts.digits->randomAnyOrder)});
+        headline.form = HeadlineForm::Digits;
+        return headline;
     }
-    if (facts.extraBall) {
-        const ExtraBallOdds& ball = *facts.extraBall;
-        FactsSection& s = sections.emplace_back();
-        s.title = "The " + std::string(ball.ballName) + ", drawn on its own";
-        s.headers = {"Ball", "Chance of matching"};
-        s.rows.push_back({std::string(ball.ballName) + " (" + std::to_string(ball.lowest) + "-" +
-                              std::to_string(ball.highest) + ")",
-                          FormatChance(ball.match.Value())});
+    if (facts.guarantees.empty()) {
+        headline.form = HeadlineForm::Nothing;
+        return headline;
     }
-    return sections;
+    headline.form = HeadlineForm::Guarantee;
+    const auto reaching =
+        std::find_if(facts.guarantees.begin(), facts.guarantees.end(),
+                     [&rule](const GuaranteeRow& row) { return row.match >= rule.lowestWin; });
+    headline.guarantee = reaching != facts.guarantees.end() ? *reaching : facts.guarantees.back();
+    headline.lowestWin = rule.lowestWin;
+    const auto level =
+        std::find_if(facts.levels.begin(), facts.levels.end(),
+                     [&rule](const LevelOdds& odds) { return odds.level == rule.lowestWin; });
+    if (level != facts.levels.end()) {
+        headline.lowestWinOdds = *level;
+    }
+    return headline;
 }
 
-std::string FormatChance(double probability) {
+RoundedChance RoundChance(double probability) {
+    using Form = RoundedChance::Form;
     if (!(probability > 0.0)) {
-        return "0%";
+        return {Form::Percent, "0%"};
     }
     if (probability >= 1.0) {
-        return "100%";
+        return {Form::Percent, "100%"};
     }
     if (probability * 100.0 >= 0.1) {
         const Significant sig = ThreeDigits(probability * 100.0);
         if (sig.exponent >= 2) {
-            return ">99.9%";  // rounds to 100% without being certain
+            return {Form::Percent, ">99.9%"};  // rounds to 100% without being certain
         }
-        return Fixed(sig) + "%";
+        return {Form::Percent, Fixed(sig) + "%"};
     }
     const Significant sig = ThreeDigits(1.0 / probability);
-    return "1 in " + Grouped(Fixed(sig));
+    return {Form::OneIn, Grouped(Fixed(sig))};
 }
 
 std::string FormatCount(double count) {

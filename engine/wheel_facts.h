@@ -4,8 +4,8 @@
 // exactly from the bets as shown (every subset and every draw counted, never sampled), beside
 // the same figures for as many independent random Quick Pick bets.
 //
-// A UI calls AnalyseBetTexts with the bet boxes' texts and shows `line` under the bets and the
-// sections of FactsTables in a window.
+// A UI calls AnalyseBetTexts with the bet boxes' texts and composes, from the figures and
+// HeadlineOf, the line under the bets and the tables of a window.
 
 #include <cstdint>
 #include <optional>
@@ -76,7 +76,6 @@ struct WheelFacts {
     std::vector<LevelOdds> levels;         // x = 1 .. drawn (All or Nothing: 0 .. drawn)
     std::optional<DigitOdds> digits;
     std::optional<ExtraBallOdds> extraBall;
-    std::string line;  // the one-line summary
 };
 
 // Reads every text with ReadBetText; blank texts are skipped, unreadable ones counted as left
@@ -92,21 +91,33 @@ WheelFacts AnalyseBetTexts(GameKind kind, std::span<const std::string> betTexts)
 // all 24), so a window recomputing after every edit does so away from its event loop.
 WheelFacts AnalyseBets(GameKind kind, std::span<const std::vector<int>> bets, int leftOut = 0);
 
-// The one-line summary of the facts.
-std::string FactsLine(const WheelFacts& facts);
-
-// The facts as tables of texts, for a window: one section per kind of figure.
-struct FactsSection {
-    std::string title;
-    std::vector<std::string> headers;
-    std::vector<std::vector<std::string>> rows;
+// What the one-line summary of the facts says.
+enum class HeadlineForm {
+    NoReadableBets,  // no readable bet to analyse
+    Digits,          // Pick-3, Daily-4: the Exact and Any order chances (`digits`)
+    Guarantee,       // the guarantee reaching the lowest win (or the best there is)
+    Nothing,         // readable bets without a guarantee row (cannot happen for real bets)
 };
-std::vector<FactsSection> FactsTables(const WheelFacts& facts);
+struct FactsHeadline {
+    HeadlineForm form = HeadlineForm::NoReadableBets;
+    // Guarantee: the first row whose match reaches the game's lowest win, else the last row.
+    GuaranteeRow guarantee{};
+    // Guarantee: the game's lowest winning match and its odds, when the levels hold it.
+    int lowestWin = 0;
+    std::optional<LevelOdds> lowestWinOdds;
+};
+FactsHeadline HeadlineOf(const WheelFacts& facts);
 
-// A probability with three significant digits: "12.3%", "0.150%", "100%" only when certain
-// (">99.9%" when it merely rounds to 100), "0%" when impossible, and below 0.1% as "1 in N"
-// with N to three significant digits in groups of three: "1 in 2,700,000".
-std::string FormatChance(double probability);
+// A probability rounded to three significant digits for showing. Percent: `figure` is the
+// whole shown value with its sign: "12.3%", "0.150%", "100%" only when certain (">99.9%" when
+// it merely rounds to 100), "0%" when impossible. OneIn (below 0.1%): `figure` is N of
+// "1 in N", to three significant digits in groups of three: "2,700,000".
+struct RoundedChance {
+    enum class Form { Percent, OneIn };
+    Form form = Form::Percent;
+    std::string figure;
+};
+RoundedChance RoundChance(double probability);
 
 // A count with three significant digits ("42.0", "0.0163", "0").
 std::string FormatCount(double count);

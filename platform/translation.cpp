@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -27,6 +28,10 @@ namespace quorvane::ui {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("Language");
+// The date patterns of ShownDateFormat: English keeps the program's year-first dates; Spanish
+// writes day, month, year as es_US.
+const QString kEnglishDateFormat = QStringLiteral("yyyy-MM-dd");
+const QString kSpanishDateFormat = QStringLiteral("dd/MM/yyyy");
 
 struct LanguageState {
     Language current = Language::English;
@@ -108,6 +113,12 @@ void RetranslateWidget(QWidget* widget) {
         group->setTitle(Again(group->title()));
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         line->setPlaceholderText(Again(line->placeholderText()));
+    } else if (auto* dates = qobject_cast<QDateTimeEdit*>(widget)) {
+        // A date box written in a language's pattern follows the language.
+        if (dates->displayFormat() == kEnglishDateFormat ||
+            dates->displayFormat() == kSpanishDateFormat) {
+            dates->setDisplayFormat(ShownDateFormat());
+        }
     } else if (auto* tabs = qobject_cast<QTabWidget*>(widget)) {
         for (int i = 0; i < tabs->count(); ++i) {
             tabs->setTabText(i, Again(tabs->tabText(i)));
@@ -238,9 +249,7 @@ QLocale DisplayLocale() {
 }
 
 QString ShownDateFormat() {
-    // English keeps the program's year-first dates; Spanish writes day, month, year as es_US.
-    return CurrentLanguage() == Language::English ? QStringLiteral("yyyy-MM-dd")
-                                                  : QStringLiteral("dd/MM/yyyy");
+    return CurrentLanguage() == Language::English ? kEnglishDateFormat : kSpanishDateFormat;
 }
 
 QString ShownDate(QDate date) {

@@ -46,7 +46,8 @@ QLocale DisplayLocale();
 // A draw date as the tables and messages write it (English: "12/15/2026", Spanish: the same
 // order es_US uses, "15/12/2026").
 QString ShownDate(QDate date);
-// The pattern ShownDate writes with, for controls that take one (a chart's date axis).
+// The pattern ShownDate writes with, for controls that take one (a chart's date axis, the
+// date boxes; RetranslateTexts switches a date box shown in either pattern to the other).
 QString ShownDateFormat();
 // A date with the month's name (English: "December 15, 2026", Spanish: "15 de diciembre de
 // 2026").
@@ -58,7 +59,8 @@ QString ShownLongDate(QDate date);
 QString LocateLanguageDataFile(const QString& fileName);
 
 // Re-applies the current language to every text of `window` and its children (captions,
-// titles, menu entries, tool tips, accessible names) that was shown through Tr(): each window
+// titles, menu entries, tool tips, accessible names) that was shown through Tr(), and the
+// pattern of its date boxes shown in ShownDateFormat(): each window
 // calls it from its changeEvent on QEvent::LanguageChange and then sets its composed texts.
 void RetranslateTexts(QWidget* window);
 

@@ -1434,5 +1434,401 @@ Error: %2</source>
         <source>From the table of best wheels shipped with the program; proven again here.</source>
         <translation>De la tabla de mejores ruedas incluida en el programa; demostrada de nuevo aquí.</translation>
     </message>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 en %1</translation>
+    </message>
+    <message>
+        <source>No readable bets to analyse.</source>
+        <translation>No hay apuestas legibles que analizar.</translation>
+    </message>
+    <message>
+        <source>Chance of an Exact win in one draw: %1. Any order: %2.</source>
+        <translation>Probabilidad de ganar Exact en un sorteo: %1. Any order: %2.</translation>
+    </message>
+    <message>
+        <source>%1 (%2: %3)</source>
+        <translation>%1 (%2: %3)</translation>
+    </message>
+    <message>
+        <source>1 random bet</source>
+        <translation>1 apuesta al azar</translation>
+    </message>
+    <message>
+        <source>%1 random bets</source>
+        <translation>%1 apuestas al azar</translation>
+    </message>
+    <message>
+        <source>If %1 of your %2 numbers are drawn, at least one bet matches %3.</source>
+        <translation>Si salen %1 de sus %2 números, al menos una apuesta acierta %3.</translation>
+    </message>
+    <message>
+        <source>Chance of %1 in one draw: %2.</source>
+        <translation>Probabilidad de %1 en un sorteo: %2.</translation>
+    </message>
+    <message>
+        <source>1 unreadable bet left out.</source>
+        <translation>1 apuesta ilegible quedó fuera.</translation>
+    </message>
+    <message>
+        <source>%1 unreadable bets left out.</source>
+        <translation>%1 apuestas ilegibles quedaron fuera.</translation>
+    </message>
+    <message>
+        <source>Guarantee</source>
+        <translation>Garantía</translation>
+    </message>
+    <message>
+        <source>Your numbers drawn</source>
+        <translation>Sus números que salen</translation>
+    </message>
+    <message>
+        <source>At least one bet matches</source>
+        <translation>Al menos una apuesta acierta</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Chance in one draw of at least one bet matching x or more</source>
+        <translation>Probabilidad en un sorteo de que al menos una apuesta acierte x o más</translation>
+    </message>
+    <message>
+        <source>Chance in one draw of at least one bet matching x or fewer</source>
+        <translation>Probabilidad en un sorteo de que al menos una apuesta acierte x o menos</translation>
+    </message>
+    <message>
+        <source>Bets expected to match exactly x in one draw</source>
+        <translation>Apuestas que se espera que acierten exactamente x en un sorteo</translation>
+    </message>
+    <message>
+        <source>Chance in one draw of at least one winning bet</source>
+        <translation>Probabilidad en un sorteo de al menos una apuesta ganadora</translation>
+    </message>
+    <message>
+        <source>The %1, drawn on its own</source>
+        <translation>La %1, sorteada aparte</translation>
+    </message>
+    <message>
+        <source>Match</source>
+        <translation>Aciertos</translation>
+    </message>
+    <message>
+        <source>Your bets</source>
+        <translation>Sus apuestas</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <translation>Premio</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>Bola</translation>
+    </message>
+    <message>
+        <source>Chance of matching</source>
+        <translation>Probabilidad de acertarla</translation>
+    </message>
+    <message>
+        <source>%1 or more</source>
+        <translation>%1 o más</translation>
+    </message>
+    <message>
+        <source>%1 or fewer</source>
+        <translation>%1 o menos</translation>
+    </message>
+    <message>
+        <source>exactly %1</source>
+        <translation>exactamente %1</translation>
+    </message>
+    <message>
+        <source>Exact</source>
+        <translation>Exact</translation>
+    </message>
+    <message>
+        <source>Any order</source>
+        <translation>Any order</translation>
+    </message>
+    <message>
+        <source>%1 (%2-%3)</source>
+        <translation>%1 (%2-%3)</translation>
+    </message>
+    <message>
+        <source>no numbers</source>
+        <translation>no hay números</translation>
+    </message>
+    <message>
+        <source>an empty number</source>
+        <translation>un número vacío</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <source>%1 is outside %2-%3</source>
+        <translation>%1 está fuera de %2-%3</translation>
+    </message>
+    <message>
+        <source>1 number, not %1</source>
+        <translation>1 número, no %1</translation>
+    </message>
+    <message>
+        <source>%1 numbers, not %2</source>
+        <translation>%1 números, no %2</translation>
+    </message>
+    <message>
+        <source>%1 (%2 numbers, then the %3)</source>
+        <translation>%1 (%2 números y después la %3)</translation>
+    </message>
+    <message>
+        <source>%1 twice</source>
+        <translation>%1 dos veces</translation>
+    </message>
+    <message>
+        <source>number %1 is empty</source>
+        <translation>el número %1 está vacío</translation>
+    </message>
+    <message>
+        <source>the %1 is empty</source>
+        <translation>la %1 está vacía</translation>
+    </message>
+    <message>
+        <source>the play&apos;s %1 is empty</source>
+        <translation>la %1 de la jugada está vacía</translation>
+    </message>
+    <message>
+        <source>number %1: %2</source>
+        <translation>número %1: %2</translation>
+    </message>
+    <message>
+        <source>the %1: %2</source>
+        <translation>la %1: %2</translation>
+    </message>
+    <message>
+        <source>the play&apos;s %1: %2</source>
+        <translation>la %1 de la jugada: %2</translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <translation>la %1 %2</translation>
+    </message>
+    <message>
+        <source>the play&apos;s %1 %2</source>
+        <translation>la %1 de la jugada %2</translation>
+    </message>
+    <message>
+        <source>no %1</source>
+        <translation>falta la %1</translation>
+    </message>
+    <message>
+        <source>%1 draws no extra ball</source>
+        <translation>%1 no sortea bola adicional</translation>
+    </message>
+    <message>
+        <source>%1 plays have no multiplier</source>
+        <translation>las jugadas de %1 no llevan multiplicador</translation>
+    </message>
+    <message>
+        <source>%1 is not a multiplier</source>
+        <translation>%1 no es un multiplicador</translation>
+    </message>
+    <message>
+        <source>%1x is not a %2 multiplier (%3)</source>
+        <translation>%1x no es un multiplicador de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1x is not an %2 multiplier (%3)</source>
+        <translation>%1x no es un multiplicador de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>no bet can be played in any order</source>
+        <translation>ninguna apuesta se puede jugar Any order</translation>
+    </message>
+    <message>
+        <source>no bet can be read</source>
+        <translation>no se puede leer ninguna apuesta</translation>
+    </message>
+    <message>
+        <source>no bets to play</source>
+        <translation>no hay apuestas que jugar</translation>
+    </message>
+    <message>
+        <source>no draws in the chosen range</source>
+        <translation>no hay sorteos en el intervalo elegido</translation>
+    </message>
+    <message>
+        <source>not checked: %1</source>
+        <translation>sin comprobar: %1</translation>
+    </message>
+    <message>
+        <source>matches %1</source>
+        <translation>acierta %1</translation>
+    </message>
+    <message>
+        <source>matches %1 + %2</source>
+        <translation>acierta %1 + %2</translation>
+    </message>
+    <message>
+        <source>no prize</source>
+        <translation>sin premio</translation>
+    </message>
+    <message>
+        <source>the jackpot</source>
+        <translation>el premio mayor</translation>
+    </message>
+    <message>
+        <source>%1 x %2 = %3</source>
+        <translation>%1 x %2 = %3</translation>
+    </message>
+    <message>
+        <source>%1 times your play&apos;s multiplier (%2)</source>
+        <translation>%1 por el multiplicador de su jugada (%2)</translation>
+    </message>
+    <message>
+        <source>%1x-%2x</source>
+        <translation>%1x-%2x</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>fixed unless more than %1 plays win it; then they share %2</source>
+        <translation>fijo salvo que lo ganen más de %1 jugadas; entonces se reparten %2</translation>
+    </message>
+    <message>
+        <source>%1 (estimated; pari-mutuel)</source>
+        <translation>%1 (estimado; pari-mutuel)</translation>
+    </message>
+    <message>
+        <source>a free %1 Quick Pick</source>
+        <translation>un Quick Pick gratis de %1</translation>
+    </message>
+    <message>
+        <source>Exact order: %1</source>
+        <translation>Exact order: %1</translation>
+    </message>
+    <message>
+        <source>Any order: cannot be played (one order only)</source>
+        <translation>Any order: no se puede jugar (un solo orden)</translation>
+    </message>
+    <message>
+        <source>Any order (%1 orders): %2</source>
+        <translation>Any order (%1 órdenes): %2</translation>
+    </message>
+    <message>
+        <source>Match %1</source>
+        <translation>Acierta %1</translation>
+    </message>
+    <message>
+        <source>Match %1 + %2</source>
+        <translation>Acierta %1 + %2</translation>
+    </message>
+    <message>
+        <source>Exact order</source>
+        <translation>Exact order</translation>
+    </message>
+    <message>
+        <source>Any order, %1 orders</source>
+        <translation>Any order, %1 órdenes</translation>
+    </message>
+    <message>
+        <source>Played %1: %2</source>
+        <translation>Jugadas %1: %2</translation>
+    </message>
+    <message>
+        <source>winning bets %1 of %2%3</source>
+        <translation>apuestas ganadoras %1 de %2%3</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>fixed prizes %1</source>
+        <translation>premios fijos %1</translation>
+    </message>
+    <message>
+        <source>listed apart, not certain: %1 in estimated or capped prizes as published</source>
+        <translation>aparte, no seguro: %1 en premios estimados o con tope según lo publicado</translation>
+    </message>
+    <message>
+        <source>jackpot won by 1 bet: the amount announced for the draw, shared among its winners</source>
+        <translation>premio mayor ganado por 1 apuesta: el monto anunciado para el sorteo, repartido entre sus ganadores</translation>
+    </message>
+    <message>
+        <source>jackpot won by %1 bets: the amount announced for the draw, shared among its winners</source>
+        <translation>premio mayor ganado por %1 apuestas: el monto anunciado para el sorteo, repartido entre sus ganadores</translation>
+    </message>
+    <message>
+        <source>%1 x %2 (each worth one %3 play; not cash)</source>
+        <translation>%1 x %2 (cada uno vale una jugada de %3; no es efectivo)</translation>
+    </message>
+    <message>
+        <source>%1 in base prizes, each times its play&apos;s multiplier (%2); type the multipliers to see them</source>
+        <translation>%1 en premios base, cada uno por el multiplicador de su jugada (%2); escriba los multiplicadores para verlos</translation>
+    </message>
+    <message>
+        <source>cost %1, net %2</source>
+        <translation>costo %1, neto %2</translation>
+    </message>
+    <message>
+        <source>1 bet could not be read and was not checked</source>
+        <translation>1 apuesta no se pudo leer y no se comprobó</translation>
+    </message>
+    <message>
+        <source>%1 bets could not be read and were not checked</source>
+        <translation>%1 apuestas no se pudieron leer y no se comprobaron</translation>
+    </message>
+    <message>
+        <source>Add-ons the program does not make (%1) are not checked.</source>
+        <translation>No se comprueban los complementos que el programa no hace (%1).</translation>
+    </message>
+    <message>
+        <source>prizes as published on %1; the lottery&apos;s own results are final</source>
+        <translation>premios según lo publicado el %1; los resultados de la propia lotería son los definitivos</translation>
+    </message>
+    <message>
+        <source>1 number, fewer than the %1 of one bet</source>
+        <translation>1 número, menos que los %1 de una apuesta</translation>
+    </message>
+    <message>
+        <source>%1 numbers, fewer than the %2 of one bet</source>
+        <translation>%1 números, menos que los %2 de una apuesta</translation>
+    </message>
+    <message>
+        <source>%1 numbers, more than the %2 a wheel may have</source>
+        <translation>%1 números, más que los %2 que puede tener una rueda</translation>
+    </message>
+    <message>
+        <source>The favourite numbers cannot be wheeled: %1.</source>
+        <translation>Los números favoritos no se pueden combinar en una rueda: %1.</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Evening</source>
+        <translation>Tarde</translation>
+    </message>
+    <message>
+        <source>Night</source>
+        <translation>Noche</translation>
+    </message>
+    <message>
+        <source>Bet #%1</source>
+        <translation>Apuesta n.º %1</translation>
+    </message>
 </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "ui/save_play.h"
 #include "ui/texts.h"
 #include "ui/wheel_designer_window.h"
+#include "ui/wheel_facts_text.h"
 #include "ui/wheel_facts_window.h"
 
 namespace quorvane::ui {
@@ -125,7 +126,7 @@ QString SmallerWheelLine(GameKind kind, const SmallerWheelOffer& offer) {
     return Tr(texts::kSmallerWheelSentence)
         .arg(offer.wheel.bets.size())
         .arg(Tr(an ? texts::kMatchPhraseAn : texts::kMatchPhrase).arg(lowestWin))
-        .arg(QString::fromStdString(FormatChance(level->atLeast.Value())));
+        .arg(ChanceText(level->atLeast.Value()));
 }
 
 }  // namespace
@@ -267,7 +268,7 @@ void BetTools::ShowFacts(std::shared_ptr<const WheelFacts> facts,
     facts_ = std::move(facts);
     offer_ = std::move(offer);
     if (factsLine_) {
-        QString line = QString::fromStdString(facts_->line);
+        QString line = FactsLineText(*facts_);
         if (offer_) {
             line += QLatin1Char(' ') + smallerLine;
         }

@@ -16,7 +16,10 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/check_text.h"
 #include "ui/game_presentation.h"
+#include "ui/names_text.h"
+#include "ui/refusal_text.h"
 
 namespace quorvane::ui {
 namespace {
@@ -174,7 +177,7 @@ void CheckBetsWindow::Check() {
                               extraBox_ ? extraBox_->text().toStdString() : std::string());
     }
     if (!read.Readable()) {
-        Tell(Tr(texts::kDrawProblem).arg(QString::fromStdString(read.problem)));
+        Tell(Tr(texts::kDrawProblem).arg(RefusalText(read.problem)));
         return;
     }
     const std::optional<Draw> before = draw_;
@@ -199,14 +202,14 @@ std::vector<std::optional<int>> CheckBetsWindow::Multipliers() const {
 bool CheckBetsWindow::RunCheck() {
     const ShownPlay play = source_();
     const PreparedPlay prepared(game_.kind, play.bets, play.extraBall);
-    if (!prepared.Problem().empty()) {
-        Tell(Tr(texts::kPlayProblem).arg(QString::fromStdString(prepared.Problem())));
+    if (prepared.Problem().Any()) {
+        Tell(Tr(texts::kPlayProblem).arg(RefusalText(prepared.Problem())));
         return false;
     }
     const std::vector<std::optional<int>> multipliers = Multipliers();
     CheckResult result = CheckPlay(prepared, *draw_, multipliers);
     if (!result.Checked()) {
-        Tell(Tr(texts::kDrawProblem).arg(QString::fromStdString(result.problem)));
+        Tell(Tr(texts::kDrawProblem).arg(RefusalText(result.problem)));
         return false;
     }
     result_ = std::move(result);
@@ -232,9 +235,9 @@ void CheckBetsWindow::ShowResult(const ShownPlay& play) {
                 ? Joined(bet.numbers)
                 : QString::fromStdString(play.bets.at(static_cast<std::size_t>(bet.bet - 1)))
                       .simplified();
-        results_->setItem(row, kBetCol, Cell(ToQString(BetCaption(bet.bet))));
+        results_->setItem(row, kBetCol, Cell(BetCaptionText(bet.bet)));
         results_->setItem(row, kNumbersCol, Cell(shown));
-        results_->setItem(row, kResultCol, Cell(QString::fromStdString(bet.description)));
+        results_->setItem(row, kResultCol, Cell(BetCheckText(game_.kind, bet)));
         if (multipliers) {
             const auto typed = multiplierTexts_.find(bet.bet);
             QTableWidgetItem* cell =
@@ -245,9 +248,7 @@ void CheckBetsWindow::ShowResult(const ShownPlay& play) {
     }
     results_->resizeRowsToContents();
     totals_->clear();
-    for (const std::string& line : SummaryLines(*result_)) {
-        totals_->addItem(QString::fromStdString(line));
-    }
+    totals_->addItems(SummaryText(*result_));
     QString status = Tr(texts::kCheckedAgainst).arg(DrawText(game_, *draw_));
     if (!anyWon) {
         status += QLatin1Char(' ') + Tr(texts::kNoWinners);
@@ -264,7 +265,7 @@ void CheckBetsWindow::MultiplierEdited(QTableWidgetItem* item) {
     multiplierTexts_[bet] = item->text();
     const ReadNumber read = ReadMultiplierText(game_.kind, item->text().toStdString());
     if (!read.Readable()) {
-        Tell(Tr(texts::kMultiplierProblem).arg(bet).arg(QString::fromStdString(read.problem)));
+        Tell(Tr(texts::kMultiplierProblem).arg(bet).arg(RefusalText(read.problem)));
     }
     // The list is rebuilt by the check: not inside its own change signal.
     QTimer::singleShot(0, this, [this] {

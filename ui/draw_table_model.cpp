@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/translation.h"
 #include "ui/history_texts.h"
+#include "ui/names_text.h"
 
 namespace quorvane::ui {
 namespace {
@@ -130,7 +131,7 @@ QString DrawTableModel::Cell(const ResultsDraw& draw, Column column) const {
             return ShownDate(
                 QDate::fromString(QString::fromStdString(IsoDate(draw.date)), Qt::ISODate));
         case Column::DrawTime:
-            return ToQString(DrawTimeName(draw.time));
+            return DrawTimeText(draw.time);
         case Column::Numbers:
             return Joined(draw.numbers);
         case Column::ExtraBall:

@@ -24,6 +24,7 @@
 #include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
 #include "ui/game_layout.h"
+#include "ui/check_text.h"
 #include "ui/game_presentation.h"
 #include "ui/selection_wait.h"
 #include "ui/texts.h"
@@ -427,7 +428,7 @@ void GameWindow::MarkBets(const CheckResult& result) {
             continue;
         }
         QWidget* box = betBoxes_[index];
-        const QString description = QString::fromStdString(bet.description);
+        const QString description = BetCheckText(spec_.kind, bet);
         box->setToolTip(description);
         box->setAccessibleDescription(description);
         if (bet.Won() || !bet.Checked()) {

@@ -42,13 +42,16 @@
 #include "store/draw_store.h"
 #include "store/play_back_test.h"
 #include "store/store_worker.h"
+#include "ui/check_text.h"
 #include "ui/draw_table_model.h"
 #include "ui/game_presentation.h"
 #include "ui/history_charts.h"
 #include "ui/history_format.h"
 #include "ui/history_settings.h"
 #include "ui/history_texts.h"
+#include "ui/names_text.h"
 #include "ui/plays_drawn_notice.h"
+#include "ui/refusal_text.h"
 #include "ui/results_download.h"
 #include "ui/results_import.h"
 #include "ui/store_wait.h"
@@ -65,7 +68,6 @@ constexpr int kDefaultLastDraws = 100;
 constexpr int kMaxLastDraws = 1'000'000;
 constexpr int kTableRowHeight = 22;
 constexpr int kChartMinimumHeight = 260;
-const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
 // The progress window of an import appears when the import has run this long.
 constexpr std::chrono::milliseconds kImportProgressAfter{1000};
 
@@ -97,7 +99,7 @@ Date FromQDate(const QDate& date) {
 QString DrawName(Date date, DrawTime time) {
     QString name = ShownDate(QDate::fromString(QString::fromStdString(IsoDate(date)), Qt::ISODate));
     if (time != DrawTime::Once) {
-        name += QLatin1Char(' ') + ToQString(DrawTimeName(time));
+        name += QLatin1Char(' ') + DrawTimeText(time);
     }
     return name;
 }
@@ -134,7 +136,7 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& role) {
 QDateEdit* DateBox(QWidget* parent, const char* name, const QString& accessibleName,
                    const QDate& date) {
     auto* box = Named(new QDateEdit(date, parent), name, accessibleName);
-    box->setDisplayFormat(kDateFormat);
+    box->setDisplayFormat(ShownDateFormat());
     box->setCalendarPopup(true);
     return box;
 }
@@ -929,7 +931,7 @@ void HistoryWindow::BackTestBets(GameKind game, const BetList& betTexts,
     if (!result) {
         ClearBackTest(problem);
     } else if (!result->Ran()) {
-        ClearBackTest(Tr(texts::kNotTested).arg(QString::fromStdString(result->problem)));
+        ClearBackTest(Tr(texts::kNotTested).arg(BackTestRefusalText(*result)));
     } else {
         ShowBackTest(*result);
     }
@@ -973,7 +975,7 @@ void HistoryWindow::ShowBackTest(const BackTestResult& result) {
                  ShownDate(QDate::fromString(
                      QString::fromStdString(IsoDate(result.draws.back().date)), Qt::ISODate)))};
     if (result.style != PlayStyle::Numbers) {
-        lines.last() += Tr(texts::kSummaryStyle).arg(ToQString(PlayStyleName(result.style)));
+        lines.last() += Tr(texts::kSummaryStyle).arg(PlayStyleText(result.style));
     }
     if (result.olderRules > 0) {
         lines << Tr(texts::kSummaryOlderRules).arg(CountText(result.olderRules));

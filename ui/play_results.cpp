@@ -5,6 +5,8 @@
 
 #include "platform/controls.h"
 #include "platform/translation.h"
+#include "ui/check_text.h"
+#include "ui/names_text.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -47,8 +49,8 @@ QString StylesText(const std::vector<StyleTotals>& styles, bool withCost) {
         if (withCost) {
             text += Tr(texts::kResultCostNet).arg(Money(totals.cost), Money(totals.Net()));
         }
-        const std::string_view style = PlayStyleName(totals.style);
-        parts << (style.empty() ? text : Tr(texts::kResultStyle).arg(ToQString(style), text));
+        const QString style = PlayStyleText(totals.style);
+        parts << (style.isEmpty() ? text : Tr(texts::kResultStyle).arg(style, text));
     }
     return parts.join(Tr(texts::kResultPartsJoin));
 }
@@ -104,8 +106,7 @@ PlayOutcome WorkOutPlay(PlayLibrary& library, const SavedPlay& play, TexasTime n
 
 QString DrawText(Date date, DrawTime time) {
     const QString day = QString::fromStdString(IsoDate(date));
-    return time == DrawTime::Once ? day
-                                  : Tr(texts::kDrawName).arg(day, ToQString(DrawTimeName(time)));
+    return time == DrawTime::Once ? day : Tr(texts::kDrawName).arg(day, DrawTimeText(time));
 }
 
 QString OutcomeText(const PlayOutcome& outcome) {

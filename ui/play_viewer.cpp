@@ -14,6 +14,7 @@
 #include "platform/translation.h"
 #include "ui/bet_tools.h"
 #include "ui/game_presentation.h"
+#include "ui/names_text.h"
 #include "ui/play_names.h"
 #include "ui/plays_texts.h"
 
@@ -102,7 +103,7 @@ void PlayViewer::BuildControls() {
     bets->horizontalHeader()->setStretchLastSection(true);
     bets->setFont(ClassicFont(11));
     for (int row = 0; row < bets->rowCount(); ++row) {
-        auto* number = new QTableWidgetItem(ToQString(BetCaption(row + 1)));
+        auto* number = new QTableWidgetItem(BetCaptionText(row + 1));
         // A two-line bet shows on two lines, as in the game window.
         auto* text =
             new QTableWidgetItem(QString::fromStdString(play_.bets[static_cast<std::size_t>(row)])

@@ -10,6 +10,7 @@
 #include "platform/translation.h"
 #include "ui/history_format.h"
 #include "ui/history_texts.h"
+#include "ui/names_text.h"
 
 namespace quorvane::ui {
 namespace {
@@ -64,7 +65,7 @@ QString ChangedDrawsQuestion(GameKind game, std::span<const ChangedDraw> changes
         }
         QString when = QString::fromStdString(IsoDate(change.file.date));
         if (change.file.time != DrawTime::Once) {
-            when += QLatin1Char(' ') + ToQString(DrawTimeName(change.file.time));
+            when += QLatin1Char(' ') + DrawTimeText(change.file.time);
         }
         lines << Tr(texts::kChangedDraw)
                      .arg(when, DrawVersionText(change.stored), ShortName(change.origin),

@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/translation.h"
 #include "store/play_store.h"
+#include "ui/names_text.h"
 #include "ui/play_library.h"
 #include "ui/plays_texts.h"
 #include "ui/texas_clock.h"
@@ -62,7 +63,7 @@ SavePlayDialog::SavePlayDialog(GameKind kind, QWidget* parent) : QDialog(parent)
     drawDate_ = new QDateEdit(QDate::currentDate(), this);
     drawDate_->setObjectName(QStringLiteral("DrawDate"));
     drawDate_->setAccessibleName(WithoutAccessKey(forDraw_->text()));
-    drawDate_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    drawDate_->setDisplayFormat(ShownDateFormat());
     drawDate_->setCalendarPopup(true);
     drawDate_->setEnabled(false);
     connect(forDraw_, &QCheckBox::toggled, drawDate_, &QWidget::setEnabled);
@@ -89,7 +90,7 @@ SavePlayDialog::SavePlayDialog(GameKind kind, QWidget* parent) : QDialog(parent)
         drawTime_->setObjectName(QStringLiteral("DrawTime"));
         for (DrawTime time : kDrawTimesOfDay) {
             // The stored name is the item's data; the shown text may be translated.
-            drawTime_->addItem(ToQString(DrawTimeName(time)), ToQString(DrawTimeName(time)));
+            drawTime_->addItem(DrawTimeText(time), ToQString(DrawTimeName(time)));
         }
         if (next && next->time != DrawTime::Once) {
             drawTime_->setCurrentIndex(drawTime_->findData(ToQString(DrawTimeName(next->time))));

@@ -33,6 +33,8 @@
 #include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
 #include "ui/game_presentation.h"
+#include "ui/refusal_text.h"
+#include "ui/result_texts.h"
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
@@ -382,8 +384,7 @@ void WheelDesignerWindow::Build() {
     };
     const FavouriteNumbers read = ReadFavourites(game, numbers_->text().toStdString());
     if (!read.Readable()) {
-        problem(QStringLiteral("The favourite numbers cannot be wheeled: %1.")
-                    .arg(QString::fromStdString(read.problem)));
+        problem(Tr(texts::kFavouritesRefused).arg(RefusalText(read.problem)));
         return;
     }
     const QString guaranteeText = guarantee_->currentText();

@@ -11,21 +11,21 @@
 #include "platform/controls.h"
 #include "platform/translation.h"
 #include "ui/bet_tools_texts.h"
+#include "ui/wheel_facts_text.h"
 
 namespace quorvane::ui {
 namespace {
 
-QTableView* MakeTable(QWidget* parent, const FactsSection& section, int index) {
+QTableView* MakeTable(QWidget* parent, const FactsSectionText& section, int index) {
     auto* view = new QTableView(parent);
     auto* model = new QStandardItemModel(static_cast<int>(section.rows.size()),
                                          static_cast<int>(section.headers.size()), view);
-    for (std::size_t c = 0; c < section.headers.size(); ++c) {
-        model->setHorizontalHeaderItem(
-            static_cast<int>(c), new QStandardItem(QString::fromStdString(section.headers[c])));
+    for (qsizetype c = 0; c < section.headers.size(); ++c) {
+        model->setHorizontalHeaderItem(static_cast<int>(c), new QStandardItem(section.headers[c]));
     }
-    for (std::size_t r = 0; r < section.rows.size(); ++r) {
-        for (std::size_t c = 0; c < section.rows[r].size() && c < section.headers.size(); ++c) {
-            auto* item = new QStandardItem(QString::fromStdString(section.rows[r][c]));
+    for (qsizetype r = 0; r < section.rows.size(); ++r) {
+        for (qsizetype c = 0; c < section.rows[r].size() && c < section.headers.size(); ++c) {
+            auto* item = new QStandardItem(section.rows[r][c]);
             item->setEditable(false);
             if (c > 0) {
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -34,7 +34,7 @@ QTableView* MakeTable(QWidget* parent, const FactsSection& section, int index) {
         }
     }
     view->setObjectName(QStringLiteral("tblFacts%1").arg(index));
-    view->setAccessibleName(QString::fromStdString(section.title));
+    view->setAccessibleName(section.title);
     view->setModel(model);
     view->verticalHeader()->hide();
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -99,16 +99,16 @@ void WheelFactsWindow::ShowCounting() {
 }
 
 void WheelFactsWindow::ShowFacts(const WheelFacts& facts) {
-    line_->setText(QString::fromStdString(facts.line));
+    line_->setText(FactsLineText(facts));
     for (QWidget* widget : shown_) {
         delete widget;
     }
     shown_.clear();
     QWidget* content = tables_->parentWidget();
     int index = 0;
-    for (const FactsSection& section : FactsTables(facts)) {
+    for (const FactsSectionText& section : FactsTablesText(facts)) {
         ++index;
-        auto* title = new QLabel(QString::fromStdString(section.title), content);
+        auto* title = new QLabel(section.title, content);
         title->setObjectName(QStringLiteral("lblFacts%1").arg(index));
         title->setTextFormat(Qt::PlainText);
         QFont bold = title->font();

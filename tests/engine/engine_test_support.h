@@ -12,6 +12,7 @@
 
 #include "engine/game_catalogue.h"
 #include "engine/pick_filling.h"
+#include "engine/read_problem.h"
 #include "engine/types.h"
 
 Q_DECLARE_METATYPE(quorvane::GameKind)
@@ -23,6 +24,73 @@ namespace quorvane::test {
 // std::string values shown readably by QCOMPARE.
 inline QByteArray Text(std::string_view text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A reading problem as a terse record of its values (not a sentence: the program words
+// problems in ui/refusal_text.h): "count 7/6", "out-of-range 55 1-54", "number 3: empty",
+// "ball Powerball: not-a-number 'x'", "count 5/6 then 5 Powerball"; "" for none.
+inline QByteArray Signature(const ReadProblem& problem) {
+    QByteArray out;
+    switch (problem.subject) {
+        case ReadSubject::Whole:
+            break;
+        case ReadSubject::Number:
+            out = "number " + QByteArray::number(problem.index) + ": ";
+            break;
+        case ReadSubject::ExtraBall:
+            out = "ball " + Text(problem.ballName) + ": ";
+            break;
+        case ReadSubject::PlayExtraBall:
+            out = "play ball " + Text(problem.ballName) + ": ";
+            break;
+    }
+    switch (problem.fault) {
+        case ReadFault::None:
+            return {};
+        case ReadFault::NoNumbers:
+            return out + "no-numbers";
+        case ReadFault::EmptyNumber:
+            return out + "empty-number";
+        case ReadFault::NotANumber:
+            return out + "not-a-number " + Text(problem.shown);
+        case ReadFault::OutOfRange:
+            return out + "out-of-range " + Text(problem.shown) + " " +
+                   QByteArray::number(problem.lowest) + "-" + QByteArray::number(problem.highest);
+        case ReadFault::Count:
+            out += "count " + QByteArray::number(problem.found) + "/" +
+                   QByteArray::number(problem.expected);
+            if (problem.thenBall) {
+                out += " then " + QByteArray::number(problem.mainNumbers) + " " +
+                       Text(problem.ballName);
+            }
+            return out;
+        case ReadFault::Repeat:
+            return out + "repeat " + QByteArray::number(problem.value);
+        case ReadFault::Empty:
+            return out + "empty";
+        case ReadFault::NoExtraBall:
+            return out + "no-extra-ball " + Text(problem.ballName);
+        case ReadFault::NoExtraBallGame:
+            return out + "no-extra-ball-game " + Text(problem.gameName);
+        case ReadFault::NoMultiplier:
+            return out + "no-multiplier " + Text(problem.gameName);
+        case ReadFault::NotAMultiplier:
+            return out + "not-a-multiplier " + Text(problem.shown);
+        case ReadFault::FewerThanBet:
+            return out + "fewer-than-bet " + QByteArray::number(problem.found) + "/" +
+                   QByteArray::number(problem.expected);
+        case ReadFault::MoreThanWheel:
+            return out + "more-than-wheel " + QByteArray::number(problem.found) + "/" +
+                   QByteArray::number(problem.expected);
+        case ReadFault::NotItsMultiplier: {
+            out += "not-its-multiplier " + Text(problem.shown) + " " + Text(problem.gameName);
+            for (int choice : problem.choices) {
+                out += " " + QByteArray::number(choice);
+            }
+            return out;
+        }
+    }
+    return out;
 }
 
 inline QByteArray GameLabel(GameKind kind) {

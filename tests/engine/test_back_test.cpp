@@ -63,7 +63,20 @@ QByteArray WhenText(Date date, DrawTime time) {
 // The figures of a back-test on one line, amounts as the program shows them.
 QByteArray Describe(const BackTestResult& result) {
     if (!result.Ran()) {
-        return "not tested: " + Text(result.problem);
+        switch (result.problem) {
+            case BackTestProblem::PlayExtraBall:
+                return "not tested: " + test::Signature(result.playProblem);
+            case BackTestProblem::NoAnyOrderBet:
+                return "not tested: no-any-order-bet";
+            case BackTestProblem::NoReadableBet:
+                return "not tested: no-readable-bet";
+            case BackTestProblem::NoBets:
+                return "not tested: no-bets";
+            case BackTestProblem::NoDraws:
+                return "not tested: no-draws";
+            case BackTestProblem::None:
+                break;
+        }
     }
     QByteArray text = QByteArray::number(result.draws.size()) + " draws, " +
                       QByteArray::number(result.plays) + " plays; spent " +
@@ -270,19 +283,19 @@ void TestBackTest::handComputed_data() {
 
     QTest::newRow("play's ball missing")
         << PowerBall << QByteArray("1-2-3-4-5") << QByteArray() << powerballDraws << Options{}
-        << QByteArray("not tested: the play's Powerball is empty");
+        << QByteArray("not tested: play ball Powerball: empty");
     QTest::newRow("no draws in range")
         << LottoTexas << lottoBets << QByteArray() << lottoDraws << Options{.from = "2025-01-01"}
-        << QByteArray("not tested: no draws in the chosen range");
-    QTest::newRow("only older draws") << PowerBall << QByteArray("1-2-3-4-5") << QByteArray("7")
-                                      << QByteArray("2014-05-03 1-2-3-4-5 +7") << Options{}
-                                      << QByteArray("not tested: no draws in the chosen range");
+        << QByteArray("not tested: no-draws");
+    QTest::newRow("only older draws")
+        << PowerBall << QByteArray("1-2-3-4-5") << QByteArray("7")
+        << QByteArray("2014-05-03 1-2-3-4-5 +7") << Options{} << QByteArray("not tested: no-draws");
     QTest::newRow("no readable bet")
         << LottoTexas << QByteArray("1-2|x") << QByteArray() << lottoDraws << Options{}
-        << QByteArray("not tested: no bet can be read");
+        << QByteArray("not tested: no-readable-bet");
     QTest::newRow("no bet in any order")
         << Pick3 << QByteArray("7-7-7|0-0-0") << QByteArray() << pick3Draws
-        << Options{.anyOrder = true} << QByteArray("not tested: no bet can be played in any order");
+        << Options{.anyOrder = true} << QByteArray("not tested: no-any-order-bet");
 }
 
 void TestBackTest::handComputed() {
@@ -376,7 +389,7 @@ void TestBackTest::agreesWithCheckPlayDrawByDraw() {
     options.anyOrder = anyOrder;
     options.multipliers = multipliers;
     const BackTestResult result = BackTest(play, draws, options);
-    QVERIFY2(result.Ran(), result.problem.c_str());
+    QVERIFY(result.Ran());
     QCOMPARE(result.draws.size(), draws.size());
 
     const std::size_t style = anyOrder ? 1 : 0;
@@ -394,7 +407,7 @@ void TestBackTest::agreesWithCheckPlayDrawByDraw() {
         }
         const CheckResult check = CheckPlay(play, Draw{drawn->numbers, drawn->extraBall},
                                             multipliers, CheckDetail::TotalsOnly);
-        QVERIFY2(check.Checked(), check.problem.c_str());
+        QVERIFY2(check.Checked(), test::Signature(check.problem).constData());
         const StyleTotals& totals = check.totals.at(style);
         QCOMPARE(line.spent, totals.cost);
         QCOMPARE(line.cash, totals.cash);

@@ -1,6 +1,7 @@
-// Checking bets after the draw: typed draws read or refused with their message, each game's
-// tiers against hand-made draws, the play's totals and summary, and a cross-check against a
-// separately written prize evaluator over random draws.
+// Checking bets after the draw: typed draws read or refused with the problem's values, each
+// game's tiers against hand-made draws, the play's totals, and a cross-check against a
+// separately written prize evaluator over random draws. The sentences are tested in
+// tests/ui/test_result_texts.cpp.
 
 #include <QList>
 #include <QTest>
@@ -16,6 +17,7 @@
 #include "prize_brute_force.h"
 
 using namespace quorvane;
+using quorvane::test::Signature;
 using quorvane::test::SplitAt;
 using quorvane::test::Text;
 
@@ -36,17 +38,10 @@ QList<int> AsList(const std::vector<int>& numbers) {
 Draw ReadGoodDraw(GameKind kind, const QByteArray& line) {
     const ReadDraw read = ReadDrawLine(Game(kind), View(line));
     if (!read.Readable()) {
-        qFatal("test draw '%s' unreadable: %s", line.constData(), read.problem.c_str());
+        qFatal("test draw '%s' unreadable: %s", line.constData(),
+               test::Signature(read.problem).constData());
     }
     return read.draw;
-}
-
-QByteArray Joined(const std::vector<std::string>& lines) {
-    QByteArray out;
-    for (const std::string& line : lines) {
-        out += Text(line) + '\n';
-    }
-    return out;
 }
 
 }  // namespace
@@ -116,33 +111,32 @@ void TestBetChecking::readsDrawLine_data() {
     good("all or nothing", GameKind::AllOrNothing, "1 3 5 7 9 11 13 15 17 19 21 24",
          {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 24});
 
-    bad("empty", GameKind::LottoTexas, "", "no numbers");
-    bad("separators only", GameKind::LottoTexas, " , - ", "no numbers");
-    bad("too few", GameKind::LottoTexas, "3-14-22-35-41", "5 numbers, not 6");
-    bad("too many", GameKind::LottoTexas, "3-14-22-35-41-50-7", "7 numbers, not 6");
-    bad("above range", GameKind::LottoTexas, "3-14-22-35-41-55", "55 is outside 1-54");
-    bad("zero", GameKind::LottoTexas, "0-14-22-35-41-50", "0 is outside 1-54");
-    bad("huge", GameKind::LottoTexas, "3 14 22 35 41 99999999999", "999999999... is outside 1-54");
-    bad("repeat", GameKind::LottoTexas, "3-14-22-35-41-14", "14 twice");
-    bad("letter O for zero", GameKind::LottoTexas, "3-14-22-35-41-5O", "'5O' is not a number");
-    bad("word", GameKind::LottoTexas, "three 14 22 35 41 50", "'three' is not a number");
-    bad("fraction", GameKind::LottoTexas, "3.5 14 22 35 41 50", "'3.5' is not a number");
-    bad("letters before count", GameKind::LottoTexas, "3 x", "'x' is not a number");
-    bad("powerball missing", GameKind::PowerBall, "5 16 27 48 69",
-        "5 numbers, not 6 (5 numbers, then the Powerball)");
+    bad("empty", GameKind::LottoTexas, "", "no-numbers");
+    bad("separators only", GameKind::LottoTexas, " , - ", "no-numbers");
+    bad("too few", GameKind::LottoTexas, "3-14-22-35-41", "count 5/6");
+    bad("too many", GameKind::LottoTexas, "3-14-22-35-41-50-7", "count 7/6");
+    bad("above range", GameKind::LottoTexas, "3-14-22-35-41-55", "out-of-range 55 1-54");
+    bad("zero", GameKind::LottoTexas, "0-14-22-35-41-50", "out-of-range 0 1-54");
+    bad("huge", GameKind::LottoTexas, "3 14 22 35 41 99999999999",
+        "out-of-range 999999999... 1-54");
+    bad("repeat", GameKind::LottoTexas, "3-14-22-35-41-14", "repeat 14");
+    bad("letter O for zero", GameKind::LottoTexas, "3-14-22-35-41-5O", "not-a-number '5O'");
+    bad("word", GameKind::LottoTexas, "three 14 22 35 41 50", "not-a-number 'three'");
+    bad("fraction", GameKind::LottoTexas, "3.5 14 22 35 41 50", "not-a-number '3.5'");
+    bad("letters before count", GameKind::LottoTexas, "3 x", "not-a-number 'x'");
+    bad("powerball missing", GameKind::PowerBall, "5 16 27 48 69", "count 5/6 then 5 Powerball");
     bad("powerball out of range", GameKind::PowerBall, "5 16 27 48 69 27",
-        "the Powerball 27 is outside 1-26");
-    bad("white ball out of range", GameKind::PowerBall, "5 16 27 48 70 26", "70 is outside 1-69");
-    bad("white ball repeat", GameKind::PowerBall, "5 16 16 48 69 26", "16 twice");
+        "ball Powerball: out-of-range 27 1-26");
+    bad("white ball out of range", GameKind::PowerBall, "5 16 27 48 70 26", "out-of-range 70 1-69");
+    bad("white ball repeat", GameKind::PowerBall, "5 16 16 48 69 26", "repeat 16");
     bad("mega ball out of range", GameKind::MegaMillions, "1 2 3 4 5 25",
-        "the Mega Ball 25 is outside 1-24");
-    bad("two step too many", GameKind::TwoStep, "1 2 3 4 5 6",
-        "6 numbers, not 5 (4 numbers, then the Bonus Ball)");
-    bad("pick3 digit out of range", GameKind::Pick3, "5 1 10", "10 is outside 0-9");
-    bad("pick3 run too long", GameKind::Pick3, "5167", "5167 is outside 0-9");
-    bad("pick3 too few", GameKind::Pick3, "5 1", "2 numbers, not 3");
-    bad("daily4 too many", GameKind::Daily4, "1 2 3 4 5", "5 numbers, not 4");
-    bad("pick3 letters", GameKind::Pick3, "a1b", "'a1b' is not a number");
+        "ball Mega Ball: out-of-range 25 1-24");
+    bad("two step too many", GameKind::TwoStep, "1 2 3 4 5 6", "count 6/5 then 4 Bonus Ball");
+    bad("pick3 digit out of range", GameKind::Pick3, "5 1 10", "out-of-range 10 0-9");
+    bad("pick3 run too long", GameKind::Pick3, "5167", "out-of-range 5167 0-9");
+    bad("pick3 too few", GameKind::Pick3, "5 1", "count 2/3");
+    bad("daily4 too many", GameKind::Daily4, "1 2 3 4 5", "count 5/4");
+    bad("pick3 letters", GameKind::Pick3, "a1b", "not-a-number 'a1b'");
 }
 
 void TestBetChecking::readsDrawLine() {
@@ -153,11 +147,11 @@ void TestBetChecking::readsDrawLine() {
     QFETCH(QByteArray, problem);
 
     const ReadDraw read = ReadDrawLine(Game(kind), View(line));
-    QCOMPARE(Text(read.problem), problem);
+    QCOMPARE(Signature(read.problem), problem);
     QCOMPARE(AsList(read.draw.numbers), numbers);
     QCOMPARE(read.draw.extraBall.value_or(-1), ball);
     if (read.Readable()) {
-        QCOMPARE(Text(DrawProblem(Game(kind), read.draw)), QByteArray());
+        QCOMPARE(Signature(DrawProblem(Game(kind), read.draw)), QByteArray());
     }
 }
 
@@ -181,17 +175,17 @@ void TestBetChecking::readsDrawFields_data() {
         QTest::newRow(name) << kind << QByteArray(boxes) << QByteArray(ballBox) << QList<int>{}
                             << -1 << QByteArray(problem);
     };
-    bad("empty box", GameKind::LottoTexas, "3| |22|35|41|50", "", "number 2 is empty");
-    bad("letter", GameKind::LottoTexas, "3|x|22|35|41|50", "", "number 2: 'x' is not a number");
+    bad("empty box", GameKind::LottoTexas, "3| |22|35|41|50", "", "number 2: empty");
+    bad("letter", GameKind::LottoTexas, "3|x|22|35|41|50", "", "number 2: not-a-number 'x'");
     bad("out of range", GameKind::LottoTexas, "3|14|22|35|41|60", "",
-        "number 6: 60 is outside 1-54");
-    bad("ball empty", GameKind::PowerBall, "5|16|27|48|69", "", "the Powerball is empty");
+        "number 6: out-of-range 60 1-54");
+    bad("ball empty", GameKind::PowerBall, "5|16|27|48|69", "", "ball Powerball: empty");
     bad("ball letter", GameKind::PowerBall, "5|16|27|48|69", "b",
-        "the Powerball: 'b' is not a number");
+        "ball Powerball: not-a-number 'b'");
     bad("ball range", GameKind::PowerBall, "5|16|27|48|69", "30",
-        "the Powerball 30 is outside 1-26");
-    bad("box count", GameKind::LottoTexas, "3|14|22|35|41", "", "5 numbers, not 6");
-    bad("repeat", GameKind::LottoTexas, "3|14|22|35|41|14", "", "14 twice");
+        "ball Powerball: out-of-range 30 1-26");
+    bad("box count", GameKind::LottoTexas, "3|14|22|35|41", "", "count 5/6");
+    bad("repeat", GameKind::LottoTexas, "3|14|22|35|41|14", "", "repeat 14");
 }
 
 void TestBetChecking::readsDrawFields() {
@@ -204,7 +198,7 @@ void TestBetChecking::readsDrawFields() {
 
     const std::vector<std::string> texts = Pieces(boxes);
     const ReadDraw read = ReadDrawFields(Game(kind), texts, View(ballBox));
-    QCOMPARE(Text(read.problem), problem);
+    QCOMPARE(Signature(read.problem), problem);
     QCOMPARE(AsList(read.draw.numbers), numbers);
     QCOMPARE(read.draw.extraBall.value_or(-1), ball);
 }
@@ -218,11 +212,11 @@ void TestBetChecking::readsPlayExtraBall_data() {
     QTest::newRow("powerball") << GameKind::PowerBall << QByteArray(" 26 ") << 26 << QByteArray();
     QTest::newRow("two step") << GameKind::TwoStep << QByteArray("35") << 35 << QByteArray();
     QTest::newRow("empty") << GameKind::PowerBall << QByteArray("") << -1
-                           << QByteArray("the play's Powerball is empty");
+                           << QByteArray("play ball Powerball: empty");
     QTest::newRow("letter") << GameKind::MegaMillions << QByteArray("x") << -1
-                            << QByteArray("the play's Mega Ball: 'x' is not a number");
+                            << QByteArray("play ball Mega Ball: not-a-number 'x'");
     QTest::newRow("range") << GameKind::PowerBall << QByteArray("27") << -1
-                           << QByteArray("the play's Powerball 27 is outside 1-26");
+                           << QByteArray("play ball Powerball: out-of-range 27 1-26");
     QTest::newRow("no extra ball")
         << GameKind::LottoTexas << QByteArray("anything") << -1 << QByteArray();
 }
@@ -234,7 +228,7 @@ void TestBetChecking::readsPlayExtraBall() {
     QFETCH(QByteArray, problem);
 
     const ReadNumber read = ReadPlayExtraBall(Game(kind), View(text));
-    QCOMPARE(Text(read.problem), problem);
+    QCOMPARE(Signature(read.problem), problem);
     QCOMPARE(read.value.value_or(-1), value);
 }
 
@@ -254,12 +248,11 @@ void TestBetChecking::readsMultiplier_data() {
     row("x before", GameKind::MegaMillions, "x2", 2);
     row("not typed", GameKind::MegaMillions, "  ", -1);
     row("not a multiplier", GameKind::MegaMillions, "7", -1,
-        "7x is not a Mega Millions multiplier (2x, 3x, 4x, 5x or 10x)");
-    row("one", GameKind::MegaMillions, "1x", -1,
-        "1x is not a Mega Millions multiplier (2x, 3x, 4x, 5x or 10x)");
-    row("letters", GameKind::MegaMillions, "abc", -1, "'abc' is not a multiplier");
-    row("x alone", GameKind::MegaMillions, "x", -1, "'x' is not a multiplier");
-    row("game without", GameKind::PowerBall, "2", -1, "Powerball plays have no multiplier");
+        "not-its-multiplier 7 Mega Millions 2 3 4 5 10");
+    row("one", GameKind::MegaMillions, "1x", -1, "not-its-multiplier 1 Mega Millions 2 3 4 5 10");
+    row("letters", GameKind::MegaMillions, "abc", -1, "not-a-multiplier 'abc'");
+    row("x alone", GameKind::MegaMillions, "x", -1, "not-a-multiplier 'x'");
+    row("game without", GameKind::PowerBall, "2", -1, "no-multiplier Powerball");
     row("game without, blank", GameKind::PowerBall, "", -1);
 }
 
@@ -270,7 +263,7 @@ void TestBetChecking::readsMultiplier() {
     QFETCH(QByteArray, problem);
 
     const ReadNumber read = ReadMultiplierText(kind, View(text));
-    QCOMPARE(Text(read.problem), problem);
+    QCOMPARE(Signature(read.problem), problem);
     QCOMPARE(read.value.value_or(-1), value);
 }
 
@@ -326,8 +319,6 @@ void TestBetChecking::prizeTablesNameSourceAndDate() {
     QCOMPARE(rules.kind, kind);
     QVERIFY(rules.source.starts_with("https://"));
     QCOMPARE(Text(rules.checked), QByteArray("2026-12-15"));
-    QCOMPARE(Text(PrizesDateText(kind)),
-             QByteArray("prizes as published on 2026-12-15; the lottery's own results are final"));
     QCOMPARE(rules.playPrice, test::BrutePlayPrice(kind));
 }
 
@@ -339,8 +330,7 @@ void TestBetChecking::checksOneBet_data() {
     QTest::addColumn<QByteArray>("draw");
     QTest::addColumn<QByteArray>("playBall");
     QTest::addColumn<QByteArray>("bet");
-    QTest::addColumn<int>("multiplier");  // 0: none typed
-    QTest::addColumn<QByteArray>("description");
+    QTest::addColumn<int>("multiplier");    // 0: none typed
     QTest::addColumn<QByteArray>("tiers");  // names of the tiers won, '|' between
     QTest::addColumn<qlonglong>("cash");    // summed over the ways of playing
     QTest::addColumn<qlonglong>("apart");
@@ -353,7 +343,6 @@ void TestBetChecking::checksOneBet_data() {
         const char* playBall;
         const char* bet;
         int multiplier;
-        const char* description;
         const char* tiers;
         qlonglong cash;
         qlonglong apart;
@@ -373,182 +362,109 @@ void TestBetChecking::checksOneBet_data() {
     const char* pb = "5 16 27 48 69 26";
     const char* mm = "1 2 3 69 70 24";
     const char* aon = "1 2 3 4 5 6 7 8 9 10 11 12";
-    const char* aonCap = "(fixed unless more than 20 plays win it; then they share $5,000,000)";
-    const std::string aon12 =
-        std::string("matches 12: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, ") + "$250,000 " + aonCap;
-    const std::string aon0 = std::string("matches 0, $250,000 ") + aonCap;
     const Row rows[] = {
-        {"lotto 6", kLotto, lotto, "", "50-41-35-22-14-3", 0,
-         "matches 6: 50, 41, 35, 22, 14, 3, the jackpot", "Match 6", 0, 0, 0},
-        {"lotto 5", kLotto, lotto, "", "3-14-22-35-41-1", 0,
-         "matches 5: 3, 14, 22, 35, 41, $2,000 (estimated; pari-mutuel)", "Match 5", 0, 200000, 0},
-        {"lotto 4 on two lines", kLotto, lotto, "", "1-14-22\n2-41-50", 0,
-         "matches 4: 14, 22, 41, 50, $50 (estimated; pari-mutuel)", "Match 4", 0, 5000, 0},
-        {"lotto 3", kLotto, lotto, "", "41-22-14-1-2-4", 0, "matches 3: 41, 22, 14, $3", "Match 3",
-         300, 0, 0},
-        {"lotto 2", kLotto, lotto, "", "3-14-1-2-4-5", 0, "matches 2: 3, 14, no prize", "", 0, 0,
+        {"lotto 6", kLotto, lotto, "", "50-41-35-22-14-3", 0, "Match 6", 0, 0, 0},
+        {"lotto 5", kLotto, lotto, "", "3-14-22-35-41-1", 0, "Match 5", 0, 200000, 0},
+        {"lotto 4 on two lines", kLotto, lotto, "", "1-14-22\n2-41-50", 0, "Match 4", 0, 5000, 0},
+        {"lotto 3", kLotto, lotto, "", "41-22-14-1-2-4", 0, "Match 3", 300, 0, 0},
+        {"lotto 2", kLotto, lotto, "", "3-14-1-2-4-5", 0, "", 0, 0, 0},
+        {"lotto 0", kLotto, lotto, "", "1-2-4-5-6-7", 0, "", 0, 0, 0},
+        {"lotto unreadable", kLotto, lotto, "", "1-2-3-4-5", 0, "", 0, 0, 0},
+
+        {"cash5 5", kCash5, cash5, "", "1-5-10-20-35", 0, "Match 5", 0, 2500000, 0},
+        {"cash5 4", kCash5, cash5, "", "1-5-10-20-2", 0, "Match 4", 35000, 0, 0},
+        {"cash5 3", kCash5, cash5, "", "1-5-10-3-2", 0, "Match 3", 1500, 0, 0},
+        {"cash5 2 free quick pick", kCash5, cash5, "", "2-3-4-5-35", 0, "Match 2", 0, 0, 0},
+        {"cash5 1", kCash5, cash5, "", "2-3-4-6-35", 0, "", 0, 0, 0},
+        {"cash5 letter", kCash5, cash5, "", "1-2-x-4-5", 0, "", 0, 0, 0},
+
+        {"two step 4 + ball", kStep, step, "9", "2-9-17-33", 0, "Match 4 + Bonus Ball", 0, 0, 0},
+        {"two step 4", kStep, step, "10", "2-9-17-33", 0, "Match 4", 0, 150100, 0},
+        {"two step 3 + ball", kStep, step, "9", "2-9-17-1", 0, "Match 3 + Bonus Ball", 0, 5000, 0},
+        {"two step 3", kStep, step, "10", "2-9-17-1", 0, "Match 3", 0, 2000, 0},
+        {"two step 2 + ball", kStep, step, "9", "2-9-1-3", 0, "Match 2 + Bonus Ball", 0, 2000, 0},
+        {"two step 2", kStep, step, "10", "2-9-1-3", 0, "", 0, 0, 0},
+        {"two step 1 + ball", kStep, step, "9", "33-1-3-4", 0, "Match 1 + Bonus Ball", 700, 0, 0},
+        {"two step 0 + ball", kStep, step, "9", "1-3-4-5", 0, "Match 0 + Bonus Ball", 500, 0, 0},
+        {"two step 0", kStep, step, "10", "1-3-4-5", 0, "", 0, 0, 0},
+
+        {"powerball 5 + ball", kPb, pb, "26", "5-16-27-48-69", 0, "Match 5 + Powerball", 0, 0, 0},
+        {"powerball 5", kPb, pb, "1", "5-16-27-48-69", 0, "Match 5", 100000000, 0, 0},
+        {"powerball 4 + ball", kPb, pb, "26", "5-16-27-48-1", 0, "Match 4 + Powerball", 5000000, 0,
          0},
-        {"lotto 0", kLotto, lotto, "", "1-2-4-5-6-7", 0, "matches 0, no prize", "", 0, 0, 0},
-        {"lotto unreadable", kLotto, lotto, "", "1-2-3-4-5", 0, "not checked: 5 numbers, not 6", "",
+        {"powerball 4", kPb, pb, "1", "5-16-27-48-1", 0, "Match 4", 10000, 0, 0},
+        {"powerball 3 + ball", kPb, pb, "26", "5-16-27-1-2", 0, "Match 3 + Powerball", 10000, 0, 0},
+        {"powerball 3", kPb, pb, "1", "5-16-27-1-2", 0, "Match 3", 700, 0, 0},
+        {"powerball 2 + ball", kPb, pb, "26", "5-16-1-2-3", 0, "Match 2 + Powerball", 700, 0, 0},
+        {"powerball 2", kPb, pb, "1", "5-16-1-2-3", 0, "", 0, 0, 0},
+        {"powerball 1 + ball", kPb, pb, "26", "69-1-2-3-4", 0, "Match 1 + Powerball", 400, 0, 0},
+        {"powerball 0 + ball", kPb, pb, "26", "1-2-3-4-6", 0, "Match 0 + Powerball", 400, 0, 0},
+        {"powerball 0", kPb, pb, "1", "1-2-3-4-6", 0, "", 0, 0, 0},
+
+        {"mega 5 + ball", kMm, mm, "24", "1-2-3-69-70", 0, "Match 5 + Mega Ball", 0, 0, 0},
+        {"mega jackpot ignores multiplier", kMm, mm, "24", "1-2-3-69-70", 10, "Match 5 + Mega Ball",
          0, 0, 0},
-
-        {"cash5 5", kCash5, cash5, "", "1-5-10-20-35", 0,
-         "matches 5: 1, 5, 10, 20, 35, $25,000 (fixed unless more than 3 plays win it; then "
-         "they share $75,000)",
-         "Match 5", 0, 2500000, 0},
-        {"cash5 4", kCash5, cash5, "", "1-5-10-20-2", 0, "matches 4: 1, 5, 10, 20, $350", "Match 4",
-         35000, 0, 0},
-        {"cash5 3", kCash5, cash5, "", "1-5-10-3-2", 0, "matches 3: 1, 5, 10, $15", "Match 3", 1500,
-         0, 0},
-        {"cash5 2 free quick pick", kCash5, cash5, "", "2-3-4-5-35", 0,
-         "matches 2: 5, 35, a free Cash Five Quick Pick", "Match 2", 0, 0, 0},
-        {"cash5 1", kCash5, cash5, "", "2-3-4-6-35", 0, "matches 1: 35, no prize", "", 0, 0, 0},
-        {"cash5 letter", kCash5, cash5, "", "1-2-x-4-5", 0, "not checked: 'x' is not a number", "",
-         0, 0, 0},
-
-        {"two step 4 + ball", kStep, step, "9", "2-9-17-33", 0,
-         "matches 4 + Bonus Ball: 2, 9, 17, 33, the jackpot", "Match 4 + Bonus Ball", 0, 0, 0},
-        {"two step 4", kStep, step, "10", "2-9-17-33", 0,
-         "matches 4: 2, 9, 17, 33, $1,501 (estimated; pari-mutuel)", "Match 4", 0, 150100, 0},
-        {"two step 3 + ball", kStep, step, "9", "2-9-17-1", 0,
-         "matches 3 + Bonus Ball: 2, 9, 17, $50 (estimated; pari-mutuel)", "Match 3 + Bonus Ball",
-         0, 5000, 0},
-        {"two step 3", kStep, step, "10", "2-9-17-1", 0,
-         "matches 3: 2, 9, 17, $20 (estimated; pari-mutuel)", "Match 3", 0, 2000, 0},
-        {"two step 2 + ball", kStep, step, "9", "2-9-1-3", 0,
-         "matches 2 + Bonus Ball: 2, 9, $20 (estimated; pari-mutuel)", "Match 2 + Bonus Ball", 0,
-         2000, 0},
-        {"two step 2", kStep, step, "10", "2-9-1-3", 0, "matches 2: 2, 9, no prize", "", 0, 0, 0},
-        {"two step 1 + ball", kStep, step, "9", "33-1-3-4", 0, "matches 1 + Bonus Ball: 33, $7",
-         "Match 1 + Bonus Ball", 700, 0, 0},
-        {"two step 0 + ball", kStep, step, "9", "1-3-4-5", 0, "matches 0 + Bonus Ball, $5",
-         "Match 0 + Bonus Ball", 500, 0, 0},
-        {"two step 0", kStep, step, "10", "1-3-4-5", 0, "matches 0, no prize", "", 0, 0, 0},
-
-        {"powerball 5 + ball", kPb, pb, "26", "5-16-27-48-69", 0,
-         "matches 5 + Powerball: 5, 16, 27, 48, 69, the jackpot", "Match 5 + Powerball", 0, 0, 0},
-        {"powerball 5", kPb, pb, "1", "5-16-27-48-69", 0,
-         "matches 5: 5, 16, 27, 48, 69, $1,000,000", "Match 5", 100000000, 0, 0},
-        {"powerball 4 + ball", kPb, pb, "26", "5-16-27-48-1", 0,
-         "matches 4 + Powerball: 5, 16, 27, 48, $50,000", "Match 4 + Powerball", 5000000, 0, 0},
-        {"powerball 4", kPb, pb, "1", "5-16-27-48-1", 0, "matches 4: 5, 16, 27, 48, $100",
-         "Match 4", 10000, 0, 0},
-        {"powerball 3 + ball", kPb, pb, "26", "5-16-27-1-2", 0,
-         "matches 3 + Powerball: 5, 16, 27, $100", "Match 3 + Powerball", 10000, 0, 0},
-        {"powerball 3", kPb, pb, "1", "5-16-27-1-2", 0, "matches 3: 5, 16, 27, $7", "Match 3", 700,
-         0, 0},
-        {"powerball 2 + ball", kPb, pb, "26", "5-16-1-2-3", 0, "matches 2 + Powerball: 5, 16, $7",
-         "Match 2 + Powerball", 700, 0, 0},
-        {"powerball 2", kPb, pb, "1", "5-16-1-2-3", 0, "matches 2: 5, 16, no prize", "", 0, 0, 0},
-        {"powerball 1 + ball", kPb, pb, "26", "69-1-2-3-4", 0, "matches 1 + Powerball: 69, $4",
-         "Match 1 + Powerball", 400, 0, 0},
-        {"powerball 0 + ball", kPb, pb, "26", "1-2-3-4-6", 0, "matches 0 + Powerball, $4",
-         "Match 0 + Powerball", 400, 0, 0},
-        {"powerball 0", kPb, pb, "1", "1-2-3-4-6", 0, "matches 0, no prize", "", 0, 0, 0},
-
-        {"mega 5 + ball", kMm, mm, "24", "1-2-3-69-70", 0,
-         "matches 5 + Mega Ball: 1, 2, 3, 69, 70, the jackpot", "Match 5 + Mega Ball", 0, 0, 0},
-        {"mega jackpot ignores multiplier", kMm, mm, "24", "1-2-3-69-70", 10,
-         "matches 5 + Mega Ball: 1, 2, 3, 69, 70, the jackpot", "Match 5 + Mega Ball", 0, 0, 0},
-        {"mega 5 no multiplier", kMm, mm, "7", "1-2-3-69-70", 0,
-         "matches 5: 1, 2, 3, 69, 70, $1,000,000 times your play's multiplier (2x-10x)", "Match 5",
-         0, 0, 100000000},
-        {"mega 5 times 10", kMm, mm, "7", "1-2-3-69-70", 10,
-         "matches 5: 1, 2, 3, 69, 70, $1,000,000 x 10 = $10,000,000", "Match 5", 1000000000, 0, 0},
-        {"mega 4 + ball times 3", kMm, mm, "24", "1-2-3-69-4", 3,
-         "matches 4 + Mega Ball: 1, 2, 3, 69, $10,000 x 3 = $30,000", "Match 4 + Mega Ball",
-         3000000, 0, 0},
-        {"mega 4 times 2", kMm, mm, "7", "1-2-3-69-4", 2,
-         "matches 4: 1, 2, 3, 69, $500 x 2 = $1,000", "Match 4", 100000, 0, 0},
-        {"mega 3 + ball no multiplier", kMm, mm, "24", "1-2-3-4-5", 0,
-         "matches 3 + Mega Ball: 1, 2, 3, $200 times your play's multiplier (2x-10x)",
-         "Match 3 + Mega Ball", 0, 0, 20000},
-        {"mega 3 times 4", kMm, mm, "7", "1-2-3-4-5", 4, "matches 3: 1, 2, 3, $10 x 4 = $40",
-         "Match 3", 4000, 0, 0},
-        {"mega 2 + ball times 5", kMm, mm, "24", "1-2-4-5-6", 5,
-         "matches 2 + Mega Ball: 1, 2, $10 x 5 = $50", "Match 2 + Mega Ball", 5000, 0, 0},
-        {"mega 1 + ball no multiplier", kMm, mm, "24", "70-4-5-6-8", 0,
-         "matches 1 + Mega Ball: 70, $7 times your play's multiplier (2x-10x)",
-         "Match 1 + Mega Ball", 0, 0, 700},
-        {"mega 0 + ball times 5", kMm, mm, "24", "4-5-6-8-9", 5,
-         "matches 0 + Mega Ball, $5 x 5 = $25", "Match 0 + Mega Ball", 2500, 0, 0},
-        {"mega 7 is no multiplier", kMm, mm, "24", "4-5-6-8-9", 7,
-         "matches 0 + Mega Ball, $5 times your play's multiplier (2x-10x)", "Match 0 + Mega Ball",
-         0, 0, 500},
-        {"mega 2", kMm, mm, "7", "1-2-4-5-6", 3, "matches 2: 1, 2, no prize", "", 0, 0, 0},
-
-        {"aon 12 two lines", kAon, aon, "", "1-2-3-4-5-6\r\n7-8-9-10-11-12", 0, aon12.c_str(),
-         "Match 12", 0, 25000000, 0},
-        {"aon 11", kAon, aon, "", "1-2-3-4-5-6\n7-8-9-10-11-13", 0,
-         "matches 11: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, $500", "Match 11", 50000, 0, 0},
-        {"aon 10", kAon, aon, "", "1-2-3-4-5-6-7-8-9-10-13-14", 0,
-         "matches 10: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, $50", "Match 10", 5000, 0, 0},
-        {"aon 9", kAon, aon, "", "1-2-3-4-5-6-7-8-9-13-14-15", 0,
-         "matches 9: 1, 2, 3, 4, 5, 6, 7, 8, 9, $10", "Match 9", 1000, 0, 0},
-        {"aon 8", kAon, aon, "", "1-2-3-4-5-6-7-8-13-14-15-16", 0,
-         "matches 8: 1, 2, 3, 4, 5, 6, 7, 8, $2", "Match 8", 200, 0, 0},
-        {"aon 7", kAon, aon, "", "1-2-3-4-5-6-7-13-14-15-16-17", 0,
-         "matches 7: 1, 2, 3, 4, 5, 6, 7, no prize", "", 0, 0, 0},
-        {"aon 6", kAon, aon, "", "1-2-3-4-5-6-13-14-15-16-17-18", 0,
-         "matches 6: 1, 2, 3, 4, 5, 6, no prize", "", 0, 0, 0},
-        {"aon 5", kAon, aon, "", "1-2-3-4-5-13-14-15-16-17-18-19", 0,
-         "matches 5: 1, 2, 3, 4, 5, no prize", "", 0, 0, 0},
-        {"aon 4", kAon, aon, "", "1-2-3-4-13-14-15-16-17-18-19-20", 0, "matches 4: 1, 2, 3, 4, $2",
-         "Match 4", 200, 0, 0},
-        {"aon 3", kAon, aon, "", "1-2-3-13-14-15-16-17-18-19-20-21", 0, "matches 3: 1, 2, 3, $10",
-         "Match 3", 1000, 0, 0},
-        {"aon 2", kAon, aon, "", "1-2-13-14-15-16-17-18-19-20-21-22", 0, "matches 2: 1, 2, $50",
-         "Match 2", 5000, 0, 0},
-        {"aon 1", kAon, aon, "", "1-13-14-15-16-17-18-19-20-21-22-23", 0, "matches 1: 1, $500",
-         "Match 1", 50000, 0, 0},
-        {"aon 0 wins", kAon, aon, "", "13-14-15-16-17-18\r\n19-20-21-22-23-24", 0, aon0.c_str(),
-         "Match 0", 0, 25000000, 0},
-        {"aon repeat across lines", kAon, aon, "", "1-2-3-4-5-6\r\n7-8-9-10-11-1", 0,
-         "not checked: 1 twice", "", 0, 0, 0},
-
-        {"pick3 exact, 6 orders", kP3, "516", "", "5-1-6", 0,
-         "Exact order: $500; Any order (6 orders): $80", "Exact order|Any order, 6 orders", 58000,
-         0, 0},
-        {"pick3 any, 6 orders", kP3, "5-1-6", "", "6-1-5", 0,
-         "Exact order: no prize; Any order (6 orders): $80", "Any order, 6 orders", 8000, 0, 0},
-        {"pick3 any, 3 orders", kP3, "6 6 5", "", "5-6-6", 0,
-         "Exact order: no prize; Any order (3 orders): $160", "Any order, 3 orders", 16000, 0, 0},
-        {"pick3 exact, 3 orders", kP3, "6 6 5", "", "6-6-5", 0,
-         "Exact order: $500; Any order (3 orders): $160", "Exact order|Any order, 3 orders", 66000,
-         0, 0},
-        {"pick3 one order", kP3, "7 7 7", "", "7-7-7", 0,
-         "Exact order: $500; Any order: cannot be played (one order only)", "Exact order", 50000, 0,
+        {"mega 5 no multiplier", kMm, mm, "7", "1-2-3-69-70", 0, "Match 5", 0, 0, 100000000},
+        {"mega 5 times 10", kMm, mm, "7", "1-2-3-69-70", 10, "Match 5", 1000000000, 0, 0},
+        {"mega 4 + ball times 3", kMm, mm, "24", "1-2-3-69-4", 3, "Match 4 + Mega Ball", 3000000, 0,
          0},
-        {"pick3 nothing", kP3, "5 1 6", "", "1-2-3", 0,
-         "Exact order: no prize; Any order (6 orders): no prize", "", 0, 0, 0},
-        {"pick3 same digits, other counts", kP3, "5 1 6", "", "5-1-5", 0,
-         "Exact order: no prize; Any order (3 orders): no prize", "", 0, 0, 0},
-        {"pick3 unreadable", kP3, "5 1 6", "", "1-10-2", 0, "not checked: 10 is outside 0-9", "", 0,
-         0, 0},
+        {"mega 4 times 2", kMm, mm, "7", "1-2-3-69-4", 2, "Match 4", 100000, 0, 0},
+        {"mega 3 + ball no multiplier", kMm, mm, "24", "1-2-3-4-5", 0, "Match 3 + Mega Ball", 0, 0,
+         20000},
+        {"mega 3 times 4", kMm, mm, "7", "1-2-3-4-5", 4, "Match 3", 4000, 0, 0},
+        {"mega 2 + ball times 5", kMm, mm, "24", "1-2-4-5-6", 5, "Match 2 + Mega Ball", 5000, 0, 0},
+        {"mega 1 + ball no multiplier", kMm, mm, "24", "70-4-5-6-8", 0, "Match 1 + Mega Ball", 0, 0,
+         700},
+        {"mega 0 + ball times 5", kMm, mm, "24", "4-5-6-8-9", 5, "Match 0 + Mega Ball", 2500, 0, 0},
+        {"mega 7 is no multiplier", kMm, mm, "24", "4-5-6-8-9", 7, "Match 0 + Mega Ball", 0, 0,
+         500},
+        {"mega 2", kMm, mm, "7", "1-2-4-5-6", 3, "", 0, 0, 0},
 
-        {"daily4 any, 24 orders", kD4, "1 2 3 4", "", "4-3-2-1", 0,
-         "Exact order: no prize; Any order (24 orders): $200", "Any order, 24 orders", 20000, 0, 0},
+        {"aon 12 two lines", kAon, aon, "", "1-2-3-4-5-6\r\n7-8-9-10-11-12", 0, "Match 12", 0,
+         25000000, 0},
+        {"aon 11", kAon, aon, "", "1-2-3-4-5-6\n7-8-9-10-11-13", 0, "Match 11", 50000, 0, 0},
+        {"aon 10", kAon, aon, "", "1-2-3-4-5-6-7-8-9-10-13-14", 0, "Match 10", 5000, 0, 0},
+        {"aon 9", kAon, aon, "", "1-2-3-4-5-6-7-8-9-13-14-15", 0, "Match 9", 1000, 0, 0},
+        {"aon 8", kAon, aon, "", "1-2-3-4-5-6-7-8-13-14-15-16", 0, "Match 8", 200, 0, 0},
+        {"aon 7", kAon, aon, "", "1-2-3-4-5-6-7-13-14-15-16-17", 0, "", 0, 0, 0},
+        {"aon 6", kAon, aon, "", "1-2-3-4-5-6-13-14-15-16-17-18", 0, "", 0, 0, 0},
+        {"aon 5", kAon, aon, "", "1-2-3-4-5-13-14-15-16-17-18-19", 0, "", 0, 0, 0},
+        {"aon 4", kAon, aon, "", "1-2-3-4-13-14-15-16-17-18-19-20", 0, "Match 4", 200, 0, 0},
+        {"aon 3", kAon, aon, "", "1-2-3-13-14-15-16-17-18-19-20-21", 0, "Match 3", 1000, 0, 0},
+        {"aon 2", kAon, aon, "", "1-2-13-14-15-16-17-18-19-20-21-22", 0, "Match 2", 5000, 0, 0},
+        {"aon 1", kAon, aon, "", "1-13-14-15-16-17-18-19-20-21-22-23", 0, "Match 1", 50000, 0, 0},
+        {"aon 0 wins", kAon, aon, "", "13-14-15-16-17-18\r\n19-20-21-22-23-24", 0, "Match 0", 0,
+         25000000, 0},
+        {"aon repeat across lines", kAon, aon, "", "1-2-3-4-5-6\r\n7-8-9-10-11-1", 0, "", 0, 0, 0},
+
+        {"pick3 exact, 6 orders", kP3, "516", "", "5-1-6", 0, "Exact order|Any order, 6 orders",
+         58000, 0, 0},
+        {"pick3 any, 6 orders", kP3, "5-1-6", "", "6-1-5", 0, "Any order, 6 orders", 8000, 0, 0},
+        {"pick3 any, 3 orders", kP3, "6 6 5", "", "5-6-6", 0, "Any order, 3 orders", 16000, 0, 0},
+        {"pick3 exact, 3 orders", kP3, "6 6 5", "", "6-6-5", 0, "Exact order|Any order, 3 orders",
+         66000, 0, 0},
+        {"pick3 one order", kP3, "7 7 7", "", "7-7-7", 0, "Exact order", 50000, 0, 0},
+        {"pick3 nothing", kP3, "5 1 6", "", "1-2-3", 0, "", 0, 0, 0},
+        {"pick3 same digits, other counts", kP3, "5 1 6", "", "5-1-5", 0, "", 0, 0, 0},
+        {"pick3 unreadable", kP3, "5 1 6", "", "1-10-2", 0, "", 0, 0, 0},
+
+        {"daily4 any, 24 orders", kD4, "1 2 3 4", "", "4-3-2-1", 0, "Any order, 24 orders", 20000,
+         0, 0},
         {"daily4 exact, 24 orders", kD4, "1234", "", "1-2-3-4", 0,
-         "Exact order: $5,000; Any order (24 orders): $200", "Exact order|Any order, 24 orders",
-         520000, 0, 0},
-        {"daily4 any, 12 orders", kD4, "1 1 2 3", "", "3-2-1-1", 0,
-         "Exact order: no prize; Any order (12 orders): $400", "Any order, 12 orders", 40000, 0, 0},
-        {"daily4 any, 6 orders", kD4, "1 1 2 2", "", "2-1-2-1", 0,
-         "Exact order: no prize; Any order (6 orders): $800", "Any order, 6 orders", 80000, 0, 0},
-        {"daily4 any, 4 orders", kD4, "1 2 2 2", "", "2-2-1-2", 0,
-         "Exact order: no prize; Any order (4 orders): $1,200", "Any order, 4 orders", 120000, 0,
-         0},
-        {"daily4 one order", kD4, "0 0 0 0", "", "0-0-0-0", 0,
-         "Exact order: $5,000; Any order: cannot be played (one order only)", "Exact order", 500000,
+         "Exact order|Any order, 24 orders", 520000, 0, 0},
+        {"daily4 any, 12 orders", kD4, "1 1 2 3", "", "3-2-1-1", 0, "Any order, 12 orders", 40000,
          0, 0},
-        {"daily4 nothing", kD4, "1 2 2 2", "", "1-2-2-3", 0,
-         "Exact order: no prize; Any order (12 orders): no prize", "", 0, 0, 0},
+        {"daily4 any, 6 orders", kD4, "1 1 2 2", "", "2-1-2-1", 0, "Any order, 6 orders", 80000, 0,
+         0},
+        {"daily4 any, 4 orders", kD4, "1 2 2 2", "", "2-2-1-2", 0, "Any order, 4 orders", 120000, 0,
+         0},
+        {"daily4 one order", kD4, "0 0 0 0", "", "0-0-0-0", 0, "Exact order", 500000, 0, 0},
+        {"daily4 nothing", kD4, "1 2 2 2", "", "1-2-2-3", 0, "", 0, 0, 0},
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << row.kind << QByteArray(row.draw) << QByteArray(row.playBall)
-                                << QByteArray(row.bet) << row.multiplier
-                                << QByteArray(row.description) << QByteArray(row.tiers) << row.cash
-                                << row.apart << row.awaiting;
+                                << QByteArray(row.bet) << row.multiplier << QByteArray(row.tiers)
+                                << row.cash << row.apart << row.awaiting;
     }
 }
 
@@ -558,7 +474,6 @@ void TestBetChecking::checksOneBet() {
     QFETCH(QByteArray, playBall);
     QFETCH(QByteArray, bet);
     QFETCH(int, multiplier);
-    QFETCH(QByteArray, description);
     QFETCH(QByteArray, tiers);
     QFETCH(qlonglong, cash);
     QFETCH(qlonglong, apart);
@@ -566,7 +481,7 @@ void TestBetChecking::checksOneBet() {
 
     const std::vector<std::string> bets{std::string(View(bet))};
     const PreparedPlay play(kind, bets, View(playBall));
-    QCOMPARE(Text(play.Problem()), QByteArray());
+    QVERIFY(!play.Problem().Any());
     const std::vector<std::optional<int>> multipliers{
         multiplier == 0 ? std::nullopt : std::optional<int>(multiplier)};
     const CheckResult result = CheckPlay(play, ReadGoodDraw(kind, draw), multipliers);
@@ -574,7 +489,6 @@ void TestBetChecking::checksOneBet() {
     QCOMPARE(result.bets.size(), std::size_t{1});
     const BetCheck& check = result.bets.front();
     QCOMPARE(check.bet, 1);
-    QCOMPARE(Text(check.description), description);
 
     QByteArray won;
     qlonglong cashSum = 0;
@@ -605,65 +519,24 @@ void TestBetChecking::summarisesPlay_data() {
     QTest::addColumn<QByteArray>("playBall");
     QTest::addColumn<QByteArray>("bets");         // '|' between boxes
     QTest::addColumn<QList<int>>("multipliers");  // 0: none typed
-    QTest::addColumn<QByteArray>("summary");      // one line each
+    QTest::addColumn<int>("winning");             // winning bets over the ways of playing
+    QTest::addColumn<qlonglong>("cash");          // fixed prizes over the ways of playing
+    QTest::addColumn<int>("unreadable");
 
-    QTest::newRow("cash5")
-        << GameKind::Cash5 << QByteArray("1 5 10 20 35") << QByteArray()
-        << QByteArray(
-               "1-5-10-20-35|1-5-10-3-2|1-5-11-3-2|7-8-9-11-12|"
-               "1-5-10-2-3|")
-        << QList<int>{}
-        << QByteArray(
-               "winning bets 4 of 5 (Match 5: 1, Match 3: 2, Match 2: 1)\n"
-               "fixed prizes $30\n"
-               "listed apart, not certain: $25,000 in estimated or capped "
-               "prizes as published\n"
-               "1 x a free Cash Five Quick Pick (each worth one $1 play; not cash)\n"
-               "cost $5, net $25\n"
-               "1 bet could not be read and was not checked\n"
-               "prizes as published on 2026-12-15; the lottery's own results "
-               "are final\n");
+    QTest::newRow("cash5") << GameKind::Cash5 << QByteArray("1 5 10 20 35") << QByteArray()
+                           << QByteArray(
+                                  "1-5-10-20-35|1-5-10-3-2|1-5-11-3-2|7-8-9-11-12|1-5-10-2-3|")
+                           << QList<int>{} << 4 << qlonglong{3000} << 1;
     QTest::newRow("mega millions")
         << GameKind::MegaMillions << QByteArray("1 2 3 69 70 24") << QByteArray("24")
-        << QByteArray("1-2-3-69-70|1-2-3-4-5|1-2-4-5-6|4-5-6-8-9") << QList<int>{5, 3, 0, 10}
-        << QByteArray(
-               "winning bets 4 of 4 (Match 5 + Mega Ball: 1, Match 3 + Mega Ball: 1, Match 2 + "
-               "Mega "
-               "Ball: 1, Match 0 + Mega Ball: 1)\n"
-               "fixed prizes $650\n"
-               "jackpot won by 1 bet: the amount announced for the draw, shared among its "
-               "winners\n"
-               "$10 in base prizes, each times its play's multiplier (2x-10x); type the "
-               "multipliers to see them\n"
-               "cost $20, net $630\n"
-               "prizes as published on 2026-12-15; the lottery's own results are final\n");
+        << QByteArray("1-2-3-69-70|1-2-3-4-5|1-2-4-5-6|4-5-6-8-9") << QList<int>{5, 3, 0, 10} << 4
+        << qlonglong{65000} << 0;
     QTest::newRow("pick3") << GameKind::Pick3 << QByteArray("5 1 6") << QByteArray()
-                           << QByteArray("5-1-6|6-1-5|7-7-7|1-2-3|x") << QList<int>{}
-                           << QByteArray(
-                                  "Played Exact order: winning bets 1 of 4 (Exact order: 1)\n"
-                                  "Played Exact order: fixed prizes $500\n"
-                                  "Played Exact order: cost $4, net $496\n"
-                                  "Played Any order: winning bets 2 of 3 (Any order, 6 orders: "
-                                  "2)\n"
-                                  "Played Any order: fixed prizes $160\n"
-                                  "Played Any order: cost $3, net $157\n"
-                                  "1 bet could not be read and was not checked\n"
-                                  "Add-ons the program does not make (Fireball) are not "
-                                  "checked.\n"
-                                  "prizes as published on 2026-12-15; the lottery's own results "
-                                  "are final\n");
+                           << QByteArray("5-1-6|6-1-5|7-7-7|1-2-3|x") << QList<int>{} << 3
+                           << qlonglong{66000} << 1;
     QTest::newRow("lotto") << GameKind::LottoTexas << QByteArray("3 14 22 35 41 50") << QByteArray()
                            << QByteArray("3-14-22-35-41-1|3-14-22-1-2-4|1-2-4-5-6-7")
-                           << QList<int>{}
-                           << QByteArray(
-                                  "winning bets 2 of 3 (Match 5: 1, Match 3: 1)\n"
-                                  "fixed prizes $3\n"
-                                  "listed apart, not certain: $2,000 in estimated or capped "
-                                  "prizes as published\n"
-                                  "cost $3, net $0\n"
-                                  "Add-ons the program does not make (Extra!) are not checked.\n"
-                                  "prizes as published on 2026-12-15; the lottery's own results "
-                                  "are final\n");
+                           << QList<int>{} << 2 << qlonglong{300} << 0;
 }
 
 void TestBetChecking::summarisesPlay() {
@@ -672,7 +545,9 @@ void TestBetChecking::summarisesPlay() {
     QFETCH(QByteArray, playBall);
     QFETCH(QByteArray, bets);
     QFETCH(QList<int>, multipliers);
-    QFETCH(QByteArray, summary);
+    QFETCH(int, winning);
+    QFETCH(qlonglong, cash);
+    QFETCH(int, unreadable);
 
     const PreparedPlay play(kind, Pieces(bets), View(playBall));
     std::vector<std::optional<int>> typed;
@@ -680,13 +555,34 @@ void TestBetChecking::summarisesPlay() {
         typed.push_back(m == 0 ? std::nullopt : std::optional<int>(m));
     }
     const CheckResult result = CheckPlay(play, ReadGoodDraw(kind, draw), typed);
-    QCOMPARE(Joined(SummaryLines(result)), summary);
+    int won = 0;
+    qlonglong fixed = 0;
+    for (const StyleTotals& totals : result.totals) {
+        won += totals.WinningBets();
+        fixed += totals.cash;
+    }
+    QCOMPARE(won, winning);
+    QCOMPARE(fixed, cash);
+    QCOMPARE(result.unreadable, unreadable);
 
     // The totals alone come out the same.
     const CheckResult totalsOnly =
         CheckPlay(play, ReadGoodDraw(kind, draw), typed, CheckDetail::TotalsOnly);
     QVERIFY(totalsOnly.bets.empty());
-    QCOMPARE(Joined(SummaryLines(totalsOnly)), summary);
+    QCOMPARE(totalsOnly.unreadable, result.unreadable);
+    QCOMPARE(totalsOnly.totals.size(), result.totals.size());
+    for (std::size_t i = 0; i < result.totals.size(); ++i) {
+        const StyleTotals& a = result.totals[i];
+        const StyleTotals& b = totalsOnly.totals[i];
+        QCOMPARE(b.plays, a.plays);
+        QCOMPARE(b.cost, a.cost);
+        QCOMPARE(b.cash, a.cash);
+        QCOMPARE(b.apart, a.apart);
+        QCOMPARE(b.jackpots, a.jackpots);
+        QCOMPARE(b.freePlays, a.freePlays);
+        QCOMPARE(b.awaitingMultiplier, a.awaitingMultiplier);
+        QCOMPARE(b.WinningBets(), a.WinningBets());
+    }
 }
 
 void TestBetChecking::refusesUnusableDrawOrPlay_data() {
@@ -696,24 +592,23 @@ void TestBetChecking::refusesUnusableDrawOrPlay_data() {
     QTest::addColumn<QByteArray>("playBall");
     QTest::addColumn<QByteArray>("problem");
 
-    QTest::newRow("play ball empty")
-        << GameKind::PowerBall << QList<int>{5, 16, 27, 48, 69} << 26 << QByteArray("")
-        << QByteArray("the play's Powerball is empty");
+    QTest::newRow("play ball empty") << GameKind::PowerBall << QList<int>{5, 16, 27, 48, 69} << 26
+                                     << QByteArray("") << QByteArray("play ball Powerball: empty");
     QTest::newRow("play ball range")
         << GameKind::TwoStep << QList<int>{1, 2, 3, 4} << 5 << QByteArray("36")
-        << QByteArray("the play's Bonus Ball 36 is outside 1-35");
+        << QByteArray("play ball Bonus Ball: out-of-range 36 1-35");
     QTest::newRow("draw repeat") << GameKind::LottoTexas << QList<int>{3, 14, 14, 35, 41, 50} << -1
-                                 << QByteArray() << QByteArray("14 twice");
+                                 << QByteArray() << QByteArray("repeat 14");
     QTest::newRow("draw short") << GameKind::Cash5 << QList<int>{1, 2, 3} << -1 << QByteArray()
-                                << QByteArray("3 numbers, not 5");
+                                << QByteArray("count 3/5");
     QTest::newRow("draw without ball") << GameKind::MegaMillions << QList<int>{1, 2, 3, 4, 5} << -1
-                                       << QByteArray("7") << QByteArray("no Mega Ball");
+                                       << QByteArray("7") << QByteArray("no-extra-ball Mega Ball");
     QTest::newRow("draw ball range")
         << GameKind::MegaMillions << QList<int>{1, 2, 3, 4, 5} << 25 << QByteArray("7")
-        << QByteArray("the Mega Ball 25 is outside 1-24");
+        << QByteArray("ball Mega Ball: out-of-range 25 1-24");
     QTest::newRow("ball in a game without")
         << GameKind::Pick3 << QList<int>{1, 2, 3} << 4 << QByteArray()
-        << QByteArray("Pick-3 draws no extra ball");
+        << QByteArray("no-extra-ball-game Pick-3");
 }
 
 void TestBetChecking::refusesUnusableDrawOrPlay() {
@@ -728,10 +623,9 @@ void TestBetChecking::refusesUnusableDrawOrPlay() {
     Draw draw{std::vector<int>(numbers.begin(), numbers.end()),
               ball < 0 ? std::nullopt : std::optional<int>(ball)};
     const CheckResult result = CheckPlay(play, draw);
-    QCOMPARE(Text(result.problem), problem);
+    QCOMPARE(Signature(result.problem), problem);
     QVERIFY(result.bets.empty());
     QVERIFY(result.totals.empty());
-    QCOMPARE(Joined(SummaryLines(result)), "Not checked: " + problem + '\n');
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -795,7 +689,7 @@ void TestBetChecking::agreesWithBruteForce() {
             game.extraBall ? uniform(game.extraBall->lowest, game.extraBall->highest) : 0;
         const PreparedPlay play(kind, texts,
                                 game.extraBall ? std::to_string(playBall) : std::string());
-        QCOMPARE(Text(play.Problem()), QByteArray());
+        QVERIFY(!play.Problem().Any());
 
         for (int d = 0; d < 50; ++d) {
             // Draws near a bet of the play, so that the high tiers come up too.

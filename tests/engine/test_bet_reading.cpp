@@ -42,26 +42,26 @@ void TestBetReading::reads_data() {
     readable("daily4 zeros", GameKind::Daily4, "0-0-0-0", {0, 0, 0, 0});
     readable("highest", GameKind::MegaMillions, "1-2-3-69-70", {1, 2, 3, 69, 70});
 
-    unreadable("too many", GameKind::LottoTexas, "1-2-3-4-5-6-7", "7 numbers, not 6");
-    unreadable("one", GameKind::LottoTexas, "9", "1 number, not 6");
-    unreadable("blank", GameKind::Cash5, "  ", "no numbers");
-    unreadable("empty", GameKind::Cash5, "", "no numbers");
-    unreadable("letter", GameKind::LottoTexas, "1-2-x-4-5-6", "'x' is not a number");
-    unreadable("sign", GameKind::LottoTexas, "1-2-+3-4-5-6", "'+3' is not a number");
-    unreadable("fraction", GameKind::Cash5, "1-2-3.5-4-5", "'3.5' is not a number");
+    unreadable("too many", GameKind::LottoTexas, "1-2-3-4-5-6-7", "count 7/6");
+    unreadable("one", GameKind::LottoTexas, "9", "count 1/6");
+    unreadable("blank", GameKind::Cash5, "  ", "no-numbers");
+    unreadable("empty", GameKind::Cash5, "", "no-numbers");
+    unreadable("letter", GameKind::LottoTexas, "1-2-x-4-5-6", "not-a-number 'x'");
+    unreadable("sign", GameKind::LottoTexas, "1-2-+3-4-5-6", "not-a-number '+3'");
+    unreadable("fraction", GameKind::Cash5, "1-2-3.5-4-5", "not-a-number '3.5'");
     unreadable("long piece shortened", GameKind::Cash5, "1-2-abcdefghijklmnop-4-5",
-               "'abcdefghijkl...' is not a number");
-    unreadable("trailing dash", GameKind::Cash5, "1-2-3-4-5-", "an empty number");
-    unreadable("double dash", GameKind::Cash5, "1-2--3-4", "an empty number");
-    unreadable("above range", GameKind::LottoTexas, "55-1-2-3-4-5", "55 is outside 1-54");
-    unreadable("zero below range", GameKind::LottoTexas, "0-1-2-3-4-5", "0 is outside 1-54");
+               "not-a-number 'abcdefghijkl...'");
+    unreadable("trailing dash", GameKind::Cash5, "1-2-3-4-5-", "empty-number");
+    unreadable("double dash", GameKind::Cash5, "1-2--3-4", "empty-number");
+    unreadable("above range", GameKind::LottoTexas, "55-1-2-3-4-5", "out-of-range 55 1-54");
+    unreadable("zero below range", GameKind::LottoTexas, "0-1-2-3-4-5", "out-of-range 0 1-54");
     unreadable("huge", GameKind::LottoTexas, "1-2-3-4-5-99999999999999",
-               "999999999... is outside 1-54");
-    unreadable("digit out of range", GameKind::Pick3, "1-10-2", "10 is outside 0-9");
-    unreadable("repeat", GameKind::LottoTexas, "12-1-12-3-4-5", "12 twice");
+               "out-of-range 999999999... 1-54");
+    unreadable("digit out of range", GameKind::Pick3, "1-10-2", "out-of-range 10 0-9");
+    unreadable("repeat", GameKind::LottoTexas, "12-1-12-3-4-5", "repeat 12");
     unreadable("repeat across lines", GameKind::AllOrNothing, "1-2-3-4-5-6\r\n7-8-9-10-11-1",
-               "1 twice");
-    unreadable("extra ball range", GameKind::TwoStep, "1-2-3-36", "36 is outside 1-35");
+               "repeat 1");
+    unreadable("extra ball range", GameKind::TwoStep, "1-2-3-36", "out-of-range 36 1-35");
 }
 
 void TestBetReading::reads() {
@@ -71,7 +71,7 @@ void TestBetReading::reads() {
     QFETCH(QByteArray, problem);
 
     const ReadBet bet = ReadBetText(Game(kind), std::string_view(text.constData(), text.size()));
-    QCOMPARE(Text(bet.problem), problem);
+    QCOMPARE(quorvane::test::Signature(bet.problem), problem);
     QCOMPARE(bet.Readable(), problem.isEmpty());
     QCOMPARE(QList<int>(bet.numbers.begin(), bet.numbers.end()), numbers);
 }

@@ -269,7 +269,7 @@ void DrawScheduleTest::ticket() {
         }
         seen << state;
         if (draw.state == TicketDrawState::Checked) {
-            QVERIFY2(draw.check.Checked(), draw.check.problem.c_str());
+            QVERIFY2(draw.check.Checked(), test::Signature(draw.check.problem).constData());
             QCOMPARE(draw.check.unreadable, 0);
         }
     }

@@ -21,19 +21,20 @@ std::string_view View(const QByteArray& bytes) {
     return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
 }
 
-// The problem the reader reports for `text`.
+// The problem the reader reports for `text` (the bet, draw and favourites readers: the excerpt
+// it quotes).
 std::string ProblemOf(Reader reader, const QByteArray& text) {
     switch (reader) {
         case Reader::Bet:
-            return ReadBetText(Game(GameKind::LottoTexas), View(text)).problem;
+            return ReadBetText(Game(GameKind::LottoTexas), View(text)).problem.shown;
         case Reader::Draw:
-            return ReadDrawLine(Game(GameKind::LottoTexas), View(text)).problem;
+            return ReadDrawLine(Game(GameKind::LottoTexas), View(text)).problem.shown;
         case Reader::Results: {
             const ResultsReading reading = ReadResultsFile(GameKind::LottoTexas, View(text));
             return reading.problems.empty() ? std::string() : reading.problems.front().reason;
         }
         case Reader::Favourites:
-            return ReadFavourites(Game(GameKind::LottoTexas), View(text)).problem;
+            return ReadFavourites(Game(GameKind::LottoTexas), View(text)).problem.shown;
     }
     return {};
 }
@@ -91,18 +92,18 @@ void TestText::readersCutBetweenCharacters_data() {
     const QByteArray euro = "\xe2\x82\xac";
     const QByteArray twelve = "abcdefghijk" + euro;  // 12 characters, 14 bytes
     QTest::newRow("bet") << Reader::Bet << "1-2-" + twelve + "xyz-4-5-6"
-                         << "'" + twelve + "...' is not a number";
+                         << "'" + twelve + "...'";
     QTest::newRow("draw") << Reader::Draw << "1 2 " + twelve + "xyz 4 5 6"
-                          << "'" + twelve + "...' is not a number";
+                          << "'" + twelve + "...'";
     QTest::newRow("favourites") << Reader::Favourites << "1 2 " + twelve + "xyz"
-                                << "'" + twelve + "...' is not a number";
+                                << "'" + twelve + "...'";
     const QByteArray twentyFour = "abcdefghijklmnopqrstuvw" + euro;  // 24 characters
     QTest::newRow("results file") << Reader::Results
                                   << "Lotto Texas,1,6,2016,1,2," + twentyFour + "xyz,4,5,6\n"
                                   << "'" + twentyFour + "...' is not a number";
     QTest::newRow("bet, every character multi-byte")
         << Reader::Bet << "1-2-" + euro.repeated(13) + "-4-5-6"
-        << "'" + euro.repeated(12) + "...' is not a number";
+        << "'" + euro.repeated(12) + "...'";
     QTest::newRow("results file, every character multi-byte")
         << Reader::Results << "Lotto Texas,1,6,2016,1,2," + euro.repeated(25) + ",4,5,6\n"
         << "'" + euro.repeated(24) + "...' is not a number";

@@ -356,21 +356,20 @@ void TestWheelDesigner::readsFavourites_data() {
     good("blanks", GameKind::LottoTexas, "7 3 54 12 1 20 33", {7, 3, 54, 12, 1, 20, 33});
     good("mixed separators", GameKind::Cash5, " 1,2;03-4\n5\r\n\t35 ", {1, 2, 3, 4, 5, 35});
     good("just one bet", GameKind::TwoStep, "1 2 3 4", {1, 2, 3, 4});
-    bad("empty", GameKind::LottoTexas, " \n ", "no numbers");
-    bad("letter", GameKind::LottoTexas, "1 2 x 4 5 6", "'x' is not a number");
-    bad("fraction", GameKind::Cash5, "1 2 3.5 4 5", "'3.5' is not a number");
-    bad("above range", GameKind::LottoTexas, "1 2 3 4 5 55", "55 is outside 1-54");
-    bad("zero", GameKind::MegaMillions, "0 1 2 3 4", "0 is outside 1-70");
-    bad("huge", GameKind::LottoTexas, "1 2 3 4 5 123456789", "'123456789' is outside 1-54");
+    bad("empty", GameKind::LottoTexas, " \n ", "no-numbers");
+    bad("letter", GameKind::LottoTexas, "1 2 x 4 5 6", "not-a-number 'x'");
+    bad("fraction", GameKind::Cash5, "1 2 3.5 4 5", "not-a-number '3.5'");
+    bad("above range", GameKind::LottoTexas, "1 2 3 4 5 55", "out-of-range 55 1-54");
+    bad("zero", GameKind::MegaMillions, "0 1 2 3 4", "out-of-range 0 1-70");
+    bad("huge", GameKind::LottoTexas, "1 2 3 4 5 123456789", "out-of-range '123456789' 1-54");
     bad("all or nothing range", GameKind::AllOrNothing, "1 2 3 4 5 6 7 8 9 10 11 25",
-        "25 is outside 1-24");
-    bad("repeat", GameKind::LottoTexas, "5 6 7 8 9 5", "5 twice");
-    bad("fewer than a bet", GameKind::LottoTexas, "1 2 3 4 5",
-        "5 numbers, fewer than the 6 of one bet");
-    bad("one number", GameKind::Cash5, "9", "1 number, fewer than the 5 of one bet");
+        "out-of-range 25 1-24");
+    bad("repeat", GameKind::LottoTexas, "5 6 7 8 9 5", "repeat 5");
+    bad("fewer than a bet", GameKind::LottoTexas, "1 2 3 4 5", "fewer-than-bet 5/6");
+    bad("one number", GameKind::Cash5, "9", "fewer-than-bet 1/5");
     bad("more than a wheel takes", GameKind::LottoTexas,
         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31",
-        "31 numbers, more than the 30 a wheel may have");
+        "more-than-wheel 31/30");
 }
 
 void TestWheelDesigner::readsFavourites() {
@@ -379,10 +378,10 @@ void TestWheelDesigner::readsFavourites() {
     QFETCH(QList<int>, numbers);
     QFETCH(QByteArray, problem);
     const FavouriteNumbers read = ReadFavourites(Game(kind), text.toStdString());
-    QCOMPARE(Text(read.problem), problem);
+    QCOMPARE(test::Signature(read.problem), problem);
     QCOMPARE(QList<int>(read.numbers.begin(), read.numbers.end()), numbers);
     if (read.Readable()) {
-        QCOMPARE(Text(CheckFavourites(Game(kind), read.numbers).problem), QByteArray());
+        QVERIFY(!CheckFavourites(Game(kind), read.numbers).problem.Any());
     }
 }
 

@@ -16,6 +16,8 @@
 #include "engine/wheel_tables.h"
 #include "engine_test_support.h"
 
+Q_DECLARE_METATYPE(quorvane::HeadlineForm)
+
 using namespace quorvane;
 using quorvane::test::AddGameRows;
 using quorvane::test::Text;
@@ -172,12 +174,11 @@ private slots:
     void digitOddsAgreeWithEveryDraw();
     void handMadeWheels_data();
     void handMadeWheels();
-    void lines_data();
-    void lines();
+    void headlines_data();
+    void headlines();
     void extraBall_data();
     void extraBall();
     void manyNumbers();
-    void tables();
     void formats_data();
     void formats();
 };
@@ -383,53 +384,53 @@ void TestWheelFacts::handMadeWheels() {
     }
 }
 
-void TestWheelFacts::lines_data() {
+void TestWheelFacts::headlines_data() {
     QTest::addColumn<GameKind>("kind");
     QTest::addColumn<BetList>("texts");
-    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<HeadlineForm>("form");
+    QTest::addColumn<int>("drawn");  // Guarantee: the row named
+    QTest::addColumn<int>("match");
+    QTest::addColumn<int>("lowestWin");
+    QTest::addColumn<int>("leftOut");
 
-    // One Lotto bet shares 3 or more of a draw in (C(6,3)C(48,3) + C(6,4)C(48,2) + C(6,5)48
-    // + 1) = 363,129 of the C(54,6) = 25,827,165 draws: 1.406%.
+    // The row named is the first reaching the lowest win (3 of 6 numbers drawn: a 3 match).
     QTest::newRow("one bet, one unreadable, one blank")
         << GameKind::LottoTexas << BetList{"1-2-3-4-5-6", "1-2-x-4-5-6", "  "}
-        << QByteArray(
-               "If 3 of your 6 numbers are drawn, at least one bet matches 3. Chance of a "
-               "3+ match in one draw: 1.41% (1 random bet: 1.41%). 1 unreadable bet left "
-               "out.");
-    // Two bets without a common number never both share 3 of 4 drawn numbers: 2 * (C(4,3)31 +
-    // 1) = 250 of C(35,4) = 52,360 draws (0.4775%); two random bets: 1 - (1 - 125/52,360)^2.
-    QTest::newRow("guarantee short of a win")
-        << GameKind::TwoStep << BetList{"1-2-3-4", "5-6-7-8"}
-        << QByteArray(
-               "If 4 of your 8 numbers are drawn, at least one bet matches 2. Chance of a "
-               "3+ match in one draw: 0.477% (2 random bets: 0.477%).");
-    // (495^2 + 220^2 + 66^2 + 12^2 + 1) = 297,926 of C(24,12) = 2,704,156 draws.
+        << HeadlineForm::Guarantee << 3 << 3 << 3 << 1;
+    // Two bets without a common number never both share 3 of 4 drawn numbers: the best row
+    // (4 drawn, a 2 match) is named, short of the lowest win.
+    QTest::newRow("guarantee short of a win") << GameKind::TwoStep << BetList{"1-2-3-4", "5-6-7-8"}
+                                              << HeadlineForm::Guarantee << 4 << 2 << 3 << 0;
     QTest::newRow("All or Nothing")
         << GameKind::AllOrNothing << BetList{"1-2-3-4-5-6\r\n7-8-9-10-11-12"}
-        << QByteArray(
-               "If 8 of your 12 numbers are drawn, at least one bet matches 8. Chance of "
-               "an 8+ match in one draw: 11.0% (1 random bet: 11.0%).");
-    // Any order: 6 of 1,000 draws; a random bet: sum over its digit patterns of (orders/1000)^2
-    // = (120 * 36 + 90 * 9 + 10) / 10^6 = 0.514%.
-    QTest::newRow("Pick-3")
-        << GameKind::Pick3 << BetList{"1-2-3"}
-        << QByteArray(
-               "Chance of an Exact win in one draw: 0.100% (1 random bet: 0.100%). Any "
-               "order: 0.600% (1 random bet: 0.514%).");
-    QTest::newRow("nothing readable")
-        << GameKind::Cash5 << BetList{"", "1-2-3", "1-2-3-4-99"}
-        << QByteArray("No readable bets to analyse. 2 unreadable bets left out.");
+        << HeadlineForm::Guarantee << 8 << 8 << 8 << 0;
+    QTest::newRow("Pick-3") << GameKind::Pick3 << BetList{"1-2-3"} << HeadlineForm::Digits << 0 << 0
+                            << 0 << 0;
+    QTest::newRow("nothing readable") << GameKind::Cash5 << BetList{"", "1-2-3", "1-2-3-4-99"}
+                                      << HeadlineForm::NoReadableBets << 0 << 0 << 0 << 2;
     QTest::newRow("nothing at all")
-        << GameKind::Cash5 << BetList{} << QByteArray("No readable bets to analyse.");
+        << GameKind::Cash5 << BetList{} << HeadlineForm::NoReadableBets << 0 << 0 << 0 << 0;
 }
 
-void TestWheelFacts::lines() {
+void TestWheelFacts::headlines() {
     QFETCH(GameKind, kind);
     QFETCH(BetList, texts);
-    QFETCH(QByteArray, line);
+    QFETCH(HeadlineForm, form);
+    QFETCH(int, drawn);
+    QFETCH(int, match);
+    QFETCH(int, lowestWin);
+    QFETCH(int, leftOut);
     const WheelFacts facts = AnalyseBetTexts(kind, texts);
-    QCOMPARE(Text(facts.line), line);
-    QCOMPARE(Text(FactsLine(facts)), line);
+    const FactsHeadline headline = HeadlineOf(facts);
+    QCOMPARE(headline.form, form);
+    QCOMPARE(facts.betsLeftOut, leftOut);
+    if (form == HeadlineForm::Guarantee) {
+        QCOMPARE(headline.guarantee.drawn, drawn);
+        QCOMPARE(headline.guarantee.match, match);
+        QCOMPARE(headline.lowestWin, lowestWin);
+        QVERIFY(headline.lowestWinOdds.has_value());
+        QCOMPARE(headline.lowestWinOdds->level, lowestWin);
+    }
 }
 
 void TestWheelFacts::extraBall_data() {
@@ -489,58 +490,39 @@ void TestWheelFacts::manyNumbers() {
     QCOMPARE(facts.levels.back().atLeast.total, std::uint64_t{12103014});
 }
 
-void TestWheelFacts::tables() {
-    const WheelFacts facts =
-        AnalyseBetTexts(GameKind::PowerBall, BetList{"1-2-3-4-5", "1-2-3-4-6"});
-    const std::vector<FactsSection> sections = FactsTables(facts);
-    QStringList titles;
-    for (const FactsSection& s : sections) {
-        titles << QString::fromStdString(s.title);
-        for (const auto& row : s.rows) {
-            QCOMPARE(row.size(), s.headers.size());
-        }
-    }
-    QCOMPARE(titles,
-             (QStringList{"Guarantee", "Chance in one draw of at least one bet matching x or more",
-                          "Bets expected to match exactly x in one draw",
-                          "The Powerball, drawn on its own"}));
-    QCOMPARE(sections[0].rows.size(), std::size_t{5});
-    QCOMPARE(sections[0].rows[4], (std::vector<std::string>{"5 of 6", "4"}));
-    // 5 or more: the two bets are two of the C(69,5) = 11,238,513 draws.
-    QCOMPARE(sections[1].headers[2], std::string("2 random bets"));
-    QCOMPARE(sections[1].rows[4][0], std::string("5 or more"));
-    QCOMPARE(sections[1].rows[4][1], std::string("1 in 5,620,000"));
-    QCOMPARE(sections[3].rows[0], (std::vector<std::string>{"Powerball (1-26)", "3.85%"}));
-
-    const WheelFacts none = AnalyseBetTexts(GameKind::LottoTexas, BetList{"1-2"});
-    QVERIFY(FactsTables(none).empty());
-}
-
 void TestWheelFacts::formats_data() {
     QTest::addColumn<double>("probability");
-    QTest::addColumn<QByteArray>("chance");
+    QTest::addColumn<bool>("oneIn");  // the figure is N of "1 in N"
+    QTest::addColumn<QByteArray>("figure");
     QTest::addColumn<QByteArray>("count");
-    QTest::newRow("half") << 0.5 << QByteArray("50.0%") << QByteArray("0.500");
-    QTest::newRow("certain") << 1.0 << QByteArray("100%") << QByteArray("1.00");
-    QTest::newRow("impossible") << 0.0 << QByteArray("0%") << QByteArray("0");
-    QTest::newRow("three digits") << 0.123456 << QByteArray("12.3%") << QByteArray("0.123");
-    QTest::newRow("rounds up a place") << 0.09996 << QByteArray("10.0%") << QByteArray("0.100");
-    QTest::newRow("just under 10%") << 0.0999 << QByteArray("9.99%") << QByteArray("0.0999");
-    QTest::newRow("0.1%") << 0.001 << QByteArray("0.100%") << QByteArray("0.00100");
-    QTest::newRow("below 0.1%") << 0.00099 << QByteArray("1 in 1,010") << QByteArray("0.000990");
+    QTest::newRow("half") << 0.5 << false << QByteArray("50.0%") << QByteArray("0.500");
+    QTest::newRow("certain") << 1.0 << false << QByteArray("100%") << QByteArray("1.00");
+    QTest::newRow("impossible") << 0.0 << false << QByteArray("0%") << QByteArray("0");
+    QTest::newRow("three digits") << 0.123456 << false << QByteArray("12.3%")
+                                  << QByteArray("0.123");
+    QTest::newRow("rounds up a place")
+        << 0.09996 << false << QByteArray("10.0%") << QByteArray("0.100");
+    QTest::newRow("just under 10%")
+        << 0.0999 << false << QByteArray("9.99%") << QByteArray("0.0999");
+    QTest::newRow("0.1%") << 0.001 << false << QByteArray("0.100%") << QByteArray("0.00100");
+    QTest::newRow("below 0.1%") << 0.00099 << true << QByteArray("1,010") << QByteArray("0.000990");
     QTest::newRow("All or Nothing top")
-        << 1.0 / 2704156 << QByteArray("1 in 2,700,000") << QByteArray("0.000000370");
-    QTest::newRow("rounds to 100%") << 0.9999999 << QByteArray(">99.9%") << QByteArray("1.00");
-    QTest::newRow("99.9%") << 0.999 << QByteArray("99.9%") << QByteArray("0.999");
-    QTest::newRow("count above one") << 42.0 << QByteArray("100%") << QByteArray("42.0");
-    QTest::newRow("large count") << 1234.5 << QByteArray("100%") << QByteArray("1230");
+        << 1.0 / 2704156 << true << QByteArray("2,700,000") << QByteArray("0.000000370");
+    QTest::newRow("rounds to 100%")
+        << 0.9999999 << false << QByteArray(">99.9%") << QByteArray("1.00");
+    QTest::newRow("99.9%") << 0.999 << false << QByteArray("99.9%") << QByteArray("0.999");
+    QTest::newRow("count above one") << 42.0 << false << QByteArray("100%") << QByteArray("42.0");
+    QTest::newRow("large count") << 1234.5 << false << QByteArray("100%") << QByteArray("1230");
 }
 
 void TestWheelFacts::formats() {
     QFETCH(double, probability);
-    QFETCH(QByteArray, chance);
+    QFETCH(bool, oneIn);
+    QFETCH(QByteArray, figure);
     QFETCH(QByteArray, count);
-    QCOMPARE(Text(FormatChance(probability)), chance);
+    const RoundedChance rounded = RoundChance(probability);
+    QCOMPARE(rounded.form == RoundedChance::Form::OneIn, oneIn);
+    QCOMPARE(Text(rounded.figure), figure);
     QCOMPARE(Text(FormatCount(probability)), count);
 }
 

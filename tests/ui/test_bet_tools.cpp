@@ -43,6 +43,7 @@
 #include "ui/play_names.h"
 #include "ui/play_viewer.h"
 #include "ui/wheel_designer_window.h"
+#include "ui/wheel_facts_text.h"
 
 using namespace quorvane;
 using namespace quorvane::ui;
@@ -100,7 +101,7 @@ QString FactsLineText(const QWidget* window) {
 
 // What the wheel facts say of these bet texts.
 QString EngineLine(GameKind kind, const QStringList& bets) {
-    return QString::fromStdString(AnalyseBetTexts(kind, ToBetList(bets)).line);
+    return ui::FactsLineText(AnalyseBetTexts(kind, ToBetList(bets)));
 }
 
 // The sentence that ends the facts line when a smaller wheel is offered, in its form.
@@ -598,8 +599,7 @@ private slots:
             return true;
         };
         QVERIFY(everyFive(everyFive, 0));
-        QCOMPARE(sentence.captured(3),
-                 QString::fromStdString(FormatChance(ChanceOfMatch(54, 6, bets, 3))));
+        QCOMPARE(sentence.captured(3), ui::ChanceText(ChanceOfMatch(54, 6, bets, 3)));
         const QString result = Child<QPlainTextEdit>(designer, "txtResult")->toPlainText();
         QVERIFY2(result.startsWith(
                      QStringLiteral("%1 bets, proven: every 5-subset checked").arg(bets.size())),
@@ -715,17 +715,16 @@ private slots:
         QVERIFY(facts->isWindow());
         QVERIFY(facts->windowTitle().contains(ToQString(Game(kind).gameName)));
         const WheelFacts expected = AnalyseBetTexts(kind, ToBetList(BetTexts(window, kind)));
-        QCOMPARE(Child<QLabel>(facts, "lblFactsLine")->text(),
-                 QString::fromStdString(expected.line));
-        const std::vector<FactsSection> sections = FactsTables(expected);
+        QCOMPARE(Child<QLabel>(facts, "lblFactsLine")->text(), ui::FactsLineText(expected));
+        const QList<ui::FactsSectionText> sections = ui::FactsTablesText(expected);
         QVERIFY(!sections.empty());
-        for (std::size_t s = 0; s < sections.size(); ++s) {
-            const FactsSection& section = sections[s];
+        for (qsizetype s = 0; s < sections.size(); ++s) {
+            const ui::FactsSectionText& section = sections[s];
             auto* view = Child<QTableView>(facts, QStringLiteral("tblFacts%1").arg(s + 1));
             QVERIFY(view && view->isVisible());
-            QCOMPARE(AccessibleName(view), QString::fromStdString(section.title));
+            QCOMPARE(AccessibleName(view), section.title);
             QCOMPARE(Child<QLabel>(facts, QStringLiteral("lblFacts%1").arg(s + 1))->text(),
-                     QString::fromStdString(section.title));
+                     section.title);
             QAbstractItemModel* model = view->model();
             QCOMPARE(model->rowCount(), static_cast<int>(section.rows.size()));
             QCOMPARE(model->columnCount(), static_cast<int>(section.headers.size()));
@@ -733,7 +732,7 @@ private slots:
             QVERIFY(face && face->tableInterface());
             for (int r = 0; r < model->rowCount(); ++r) {
                 for (int c = 0; c < model->columnCount(); ++c) {
-                    const QString text = QString::fromStdString(section.rows[r][c]);
+                    const QString text = section.rows[r][c];
                     QCOMPARE(model->index(r, c).data().toString(), text);
                     QAccessibleInterface* cell = face->tableInterface()->cellAt(r, c);
                     QVERIFY(cell && cell->tableCellInterface());
@@ -748,8 +747,7 @@ private slots:
                         }
                     });
                     QCOMPARE(headers.size(), 1);
-                    QCOMPARE(headers.first()->text(QAccessible::Name),
-                             QString::fromStdString(section.headers[c]));
+                    QCOMPARE(headers.first()->text(QAccessible::Name), section.headers[c]);
                 }
             }
         }

@@ -3,23 +3,31 @@
 // are written by each language's locale.
 #include <QAbstractButton>
 #include <QAction>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 
 #include "engine/game_catalogue.h"
 #include "platform/app_paths.h"
 #include "platform/controls.h"
+#include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/settings.h"
 #include "platform/translation.h"
@@ -30,6 +38,7 @@
 #include "ui/history_window.h"
 #include "ui/main_window.h"
 #include "ui/my_plays_window.h"
+#include "ui/result_texts.h"
 #include "ui/wheel_designer_window.h"
 
 using namespace quorvane;
@@ -46,7 +55,32 @@ struct TsEntry {
     QString type;  // "unfinished", "obsolete", "vanished" or empty
 };
 
-// The messages of a .ts file, by source text.
+// The text of the element just started; lupdate writes the characters XML cannot hold (a
+// carriage return) as <byte value="xd"/>.
+QString ElementText(QXmlStreamReader& xml) {
+    QString text;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters()) {
+            text += xml.text();
+        } else if (xml.isStartElement()) {
+            ++depth;
+            if (xml.name() == QLatin1String("byte")) {
+                text += QChar(
+                    xml.attributes().value(QLatin1String("value")).mid(1).toUInt(nullptr, 16));
+            }
+        } else if (xml.isEndElement()) {
+            if (depth == 0) {
+                break;
+            }
+            --depth;
+        }
+    }
+    return text;
+}
+
+// The messages of a .ts file, by source text; none when the file cannot be read to its end.
 QHash<QString, TsEntry> ReadTs(const QString& path) {
     QHash<QString, TsEntry> entries;
     QFile file(path);
@@ -61,15 +95,16 @@ QHash<QString, TsEntry> ReadTs(const QString& path) {
             continue;
         }
         if (xml.name() == QLatin1String("source")) {
-            source = xml.readElementText();
+            source = ElementText(xml);
         } else if (xml.name() == QLatin1String("translation")) {
             TsEntry entry;
             entry.type = xml.attributes().value(QLatin1String("type")).toString();
-            entry.translation = xml.readElementText();
+            entry.translation = ElementText(xml);
             entries.insert(source, entry);
         }
     }
-    return entries;
+    // A file read only in part would pass its checks unseen.
+    return xml.hasError() ? QHash<QString, TsEntry>() : entries;
 }
 
 // The texts a player sees on the window's shown widgets: captions, titles, tab and menu texts.
@@ -178,6 +213,42 @@ QWidget* OpenWindow(const QString& which) {
         return nullptr;
     }
     return registry.Show(which);
+}
+
+// The shown top-level window named `name`; nullptr when none.
+QWidget* ShownWindow(const QString& name) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->objectName() == name) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+// The English words of the .ts texts that Spanish translates: each source's pieces between
+// its %1, %2, ... of two words or more, that no Spanish translation also holds. A sentence
+// the program composes in Spanish holds none of them.
+QStringList EnglishOnlyPieces(const QHash<QString, TsEntry>& ts) {
+    QStringList pieces;
+    static const QRegularExpression kPlaceholder(QStringLiteral("%\\d"));
+    for (auto it = ts.cbegin(); it != ts.cend(); ++it) {
+        if (it->translation == it.key()) {
+            continue;
+        }
+        for (QString piece : it.key().split(kPlaceholder)) {
+            piece = piece.trimmed();
+            if (piece.count(u' ') == 0 || piece.size() < 8) {
+                continue;
+            }
+            const bool inSpanish = std::any_of(ts.cbegin(), ts.cend(), [&piece](const TsEntry& e) {
+                return e.translation.contains(piece);
+            });
+            if (!inSpanish) {
+                pieces << piece;
+            }
+        }
+    }
+    return pieces;
 }
 
 }  // namespace
@@ -352,6 +423,78 @@ private slots:
         QCoreApplication::processEvents();
         for (qsizetype i = 0; i < windows.size(); ++i) {
             QCOMPARE(ShownTexts(windows[i]), english[i]);
+        }
+    }
+
+    // The sentences the program composes from its results read in Spanish: the wheel facts
+    // line, a check's result and totals, and a refusal of a typed draw.
+    void composedTextsInSpanish() {
+        QStringList messages;
+        MessageBoxes::SetResponder([&messages](const MessageRequest& request) {
+            messages << request.text;
+            return MessageAnswer::Ok;
+        });
+        const auto restore = qScopeGuard([] { MessageBoxes::SetResponder({}); });
+        SetLanguage(Language::Spanish);
+        QWidget* game = OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName));
+        QVERIFY(game != nullptr);
+        game->findChild<QPushButton*>(QStringLiteral("QuickPick"))->click();
+        // An unreadable bet, so that the check names it and the facts line leaves it out.
+        auto* bet = game->findChild<QLineEdit*>(QStringLiteral("txtBet1"));
+        QVERIFY(bet != nullptr);
+        bet->setText(QStringLiteral("1-2-x"));
+        auto* line = game->findChild<QLabel*>(QStringLiteral("lblWheelFacts"));
+        QVERIFY(line != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(Tr(texts::kFactsLeftOut)), 30000);
+        QStringList shown{line->text()};
+
+        game->findChild<QPushButton*>(QStringLiteral("CheckBets"))->click();
+        QWidget* check = ShownWindow(QStringLiteral("frmCheckBets"));
+        QVERIFY(check != nullptr);
+        auto* draw = check->findChild<QLineEdit*>(QStringLiteral("txtDrawLine"));
+        auto* checkDraw = check->findChild<QPushButton*>(QStringLiteral("CheckDraw"));
+        draw->setText(QStringLiteral("3 14 x 35 41 50"));
+        checkDraw->click();
+        QCOMPARE(messages.size(), 1);
+        shown << messages;
+        draw->setText(QStringLiteral("3 14 22 35 41 50"));
+        checkDraw->click();
+        QCOMPARE(messages.size(), 1);
+        auto* results = check->findChild<QTableWidget*>(QStringLiteral("tblCheckResults"));
+        auto* totals = check->findChild<QListWidget*>(QStringLiteral("lstCheckTotals"));
+        QVERIFY(results->rowCount() > 0 && totals->count() > 0);
+        for (int row = 0; row < results->rowCount(); ++row) {
+            shown << results->item(row, results->columnCount() - 1)->text();
+        }
+        for (int row = 0; row < totals->count(); ++row) {
+            shown << totals->item(row)->text();
+        }
+        QVERIFY(shown.contains(QStringLiteral("sin comprobar: 'x' no es un número")));
+
+        const QStringList english = EnglishOnlyPieces(ts_);
+        QVERIFY(english.contains(QStringLiteral("numbers are drawn, at least one bet matches")));
+        for (const QString& text : shown) {
+            for (const QString& piece : english) {
+                QVERIFY2(!text.contains(piece),
+                         qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(piece, text)));
+            }
+        }
+        check->close();
+    }
+
+    // The date boxes show dates in the language's pattern, and follow a switch.
+    void dateBoxesFollowLanguage() {
+        SetLanguage(Language::Spanish);
+        QWidget* history = OpenWindow(kHistoryWindowName);
+        QVERIFY(history != nullptr);
+        const QList<QDateEdit*> boxes = history->findChildren<QDateEdit*>();
+        QVERIFY(!boxes.isEmpty());
+        for (const QDateEdit* box : boxes) {
+            QCOMPARE(box->displayFormat(), QStringLiteral("dd/MM/yyyy"));
+        }
+        SetLanguage(Language::English);
+        for (const QDateEdit* box : boxes) {
+            QCOMPARE(box->displayFormat(), QStringLiteral("yyyy-MM-dd"));
         }
     }
 

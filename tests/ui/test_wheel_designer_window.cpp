@@ -44,6 +44,7 @@
 #include "ui/play_library.h"
 #include "ui/save_play.h"
 #include "ui/wheel_designer_window.h"
+#include "ui/wheel_facts_text.h"
 #include "ui/wheel_facts_window.h"
 #include "ui/wheel_smallest_texts.h"
 
@@ -582,7 +583,7 @@ private slots:
         Click(window_.get(), "WheelFacts");
         auto* facts = window_->findChild<WheelFactsWindow*>();
         QVERIFY(facts && facts->isVisible());
-        const QString line = QString::fromStdString(AnalyseBetTexts(kind, bets).line);
+        const QString line = FactsLineText(AnalyseBetTexts(kind, bets));
         QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(facts, "lblFactsLine")->text(), line, 30000);
 
         // Back-test: one past draw holding bet 1, the wheel's bets played in it.
@@ -633,9 +634,9 @@ private slots:
         QVERIFY(Build(GameKind::Cash5, "3 8 11 17 21 26 29 33 35", "2 if 2"));
         QCOMPARE(window_->findChild<CheckBetsWindow*>(), check);
         QVERIFY(!check->Result());
-        QTRY_COMPARE_WITH_TIMEOUT(
-            Child<QLabel>(facts, "lblFactsLine")->text(),
-            QString::fromStdString(AnalyseBetTexts(GameKind::Cash5, window_->Bets()).line), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(Child<QLabel>(facts, "lblFactsLine")->text(),
+                                  FactsLineText(AnalyseBetTexts(GameKind::Cash5, window_->Bets())),
+                                  30000);
 
         QVERIFY(Build(GameKind::PowerBall, "5 10 15 20 25 30 35 69", "3 if 3"));
         QVERIFY(!window_->findChild<CheckBetsWindow*>());
