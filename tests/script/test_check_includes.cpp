@@ -46,6 +46,10 @@ private slots:
         QTest::newRow("engine includes Qt") << "engine/a.cpp"
                                             << "#include <QString>\n"
                                             << false;
+        QTest::newRow("ui declares the store's")
+            << "ui/a.h" << "namespace quorvane::store {\nclass Database;\n}\n" << true;
+        QTest::newRow("store declares ui's")
+            << "store/a.h" << "namespace quorvane::ui {\nclass Window;\n}\n" << false;
         QTest::newRow("ui includes the engine")
             << "ui/a.cpp"
             << "#include \"engine/b.h\"\nnamespace quorvane::ui {\n}\n"
