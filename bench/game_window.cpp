@@ -17,6 +17,7 @@
 namespace {
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 
 QPushButton* Button(QWidget* window, const char* name) {

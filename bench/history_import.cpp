@@ -47,6 +47,7 @@ namespace {
 using quorvane::bench::Median;
 
 using namespace quorvane;
+using namespace quorvane::store;
 
 constexpr int kRows = 100'000;
 

@@ -28,6 +28,8 @@
 namespace {
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
 
 constexpr int kDraws = 100'000;
 
@@ -147,7 +149,7 @@ quorvane::bench::BenchmarkProgram quorvane::bench::ThisBenchmarkProgram() {
     return {.toolkit = BenchmarkProgram::Toolkit::Widgets,
             .setUp =
                 [] {
-                    ui::InstallFontSubstitutions();
+                    platform::InstallFontSubstitutions();
                     folder = std::make_unique<QTemporaryDir>();
                     DataFolder() = folder->path();
                     Database database(folder->path());

@@ -34,11 +34,11 @@
 
 namespace {
 
+using quorvane::platform::MessageAnswer;
+using quorvane::platform::MessageBoxes;
+using quorvane::platform::MessageRequest;
+using quorvane::platform::WindowRegistry;
 using quorvane::ui::InfoWindow;
-using quorvane::ui::MessageAnswer;
-using quorvane::ui::MessageBoxes;
-using quorvane::ui::MessageRequest;
-using quorvane::ui::WindowRegistry;
 
 // A document of about `bytes` bytes built from one repeated piece.
 QByteArray Document(const QByteArray& piece, qsizetype bytes) {
@@ -74,7 +74,7 @@ void Register(const char* name, const QByteArray& piece) {
 // longest the window went without processing events.
 void HelpWindow(benchmark::State& state, const QByteArray& rtf) {
     QTemporaryDir data;
-    quorvane::ui::OverrideDataFolder(data.path());
+    quorvane::platform::OverrideDataFolder(data.path());
     QFile file(QDir(data.path()).filePath("LotteryHelp.RTF"));
     if (!file.open(QIODevice::WriteOnly) || file.write(rtf) != rtf.size()) {
         state.SkipWithError("cannot write the help page");
@@ -93,7 +93,7 @@ void HelpWindow(benchmark::State& state, const QByteArray& rtf) {
     for (auto _ : state) {
         WindowRegistry::Instance().Clear();
         WindowRegistry::Instance().Register("frmMain", [] { return new QWidget; });
-        quorvane::ui::RegisterInfoWindows(quorvane::ui::ProgramSettings{});
+        quorvane::ui::RegisterInfoWindows(quorvane::platform::ProgramSettings{});
         messages = 0;
         QElapsedTimer clock;
         QElapsedTimer sinceTick;

@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QTextDocument document;
     const auto bytes =
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (quorvane::ui::ReadRtf(bytes, document) == quorvane::ui::RtfError::None) {
+    if (quorvane::richtext::ReadRtf(bytes, document) == quorvane::richtext::RtfError::None) {
         (void)document.toPlainText();
     }
     return 0;

@@ -2,7 +2,7 @@
 
 #include <QStringDecoder>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 // Qt's ICU-backed converter knows the code page, including the undefined bytes.
@@ -34,4 +34,4 @@ QString DecodeAnsiText(QByteArrayView bytes) {
     return text;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

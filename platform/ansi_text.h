@@ -3,7 +3,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Decodes Windows-1252 text. The five bytes that code page leaves undefined (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the control characters of the same value, as Windows does.
@@ -14,4 +14,4 @@ QString DecodeWindows1252(QByteArrayView bytes);
 // editors read correctly too. Plain ASCII reads the same either way.
 QString DecodeAnsiText(QByteArrayView bytes);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 namespace {
 QString& FixedDataFolder() {
@@ -40,4 +40,4 @@ QString DownloadsFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The per-user application data folder: Linux $XDG_DATA_HOME/Quorvane (by default
 // ~/.local/share/Quorvane), Windows %APPDATA%\Quorvane. Fixed on first use; the program
@@ -22,4 +22,4 @@ QString LocateDataFile(const QString& fileName);
 // The user's Downloads folder.
 QString DownloadsFolder();
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,7 +2,7 @@
 
 #include <QSaveFile>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 QString SaveBytesAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
@@ -28,4 +28,4 @@ QString SaveBytesAtomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

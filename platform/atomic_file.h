@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Writes `bytes` as the file at `path` through a temporary file that replaces the file only
 // once everything is written, so a failure (a folder that cannot be written, a full disk)
@@ -11,4 +11,4 @@ namespace quorvane::ui {
 // reason as the system gives it ("Permission denied", "No space left on device").
 QString SaveBytesAtomically(const QString& path, const QByteArray& bytes);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -8,7 +8,7 @@
 #include "platform/print_queue.h"
 #include "platform/qt_print_surface.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 bool PrintOn(QPrinter& printer, GameKind kind, const BetList& bets, int betCount) {
@@ -40,4 +40,4 @@ bool PrintBetsToPdf(GameKind kind, const BetList& bets, const QString& path, int
     return PrintOn(printer, kind, bets, betCount);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -5,7 +5,7 @@
 #include "engine/game_catalogue.h"
 #include "engine/types.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The printer side of printing a game's bets list (engine/bets_printing.h lays out the page);
 // what the player is told about it is ui/bets_print.h's. betCount: as BuildBetsBlock.
@@ -21,4 +21,4 @@ bool PrintBetsOnPrinter(const QString& name, GameKind kind, const BetList& bets,
 // Writes the bets list as a PDF file at `path`; false when the file could not be written.
 bool PrintBetsToPdf(GameKind kind, const BetList& bets, const QString& path, int betCount = 0);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -5,7 +5,7 @@
 
 #include "platform/fonts.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 QString WithoutAccessKey(const QString& caption) {
     QString plain;
@@ -50,4 +50,4 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QString& resource) 
     return label;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

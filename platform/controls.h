@@ -9,7 +9,7 @@
 
 #include "platform/to_qstring.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The caption without its access-key marker, as a screen reader should read it.
 QString WithoutAccessKey(const QString& caption);
@@ -26,4 +26,4 @@ QPushButton* MakeButton(QWidget* parent, std::string_view name, const QString& c
 // A picture box showing the image scaled into its box.
 QLabel* MakePicture(QWidget* parent, const char* name, const QString& resource);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

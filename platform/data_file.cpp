@@ -14,7 +14,7 @@
 #include "platform/texts.h"
 #include "platform/translation.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 DataFileContent Unreadable(const QString& reason) {
@@ -128,4 +128,4 @@ DataFileContent ReadDataFile(const QString& path, qint64 maxBytes) {
     return ReadCapped(file, maxBytes);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

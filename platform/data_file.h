@@ -5,7 +5,7 @@
 
 class QFile;
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The largest data file the program reads whole. Its data files are a few kilobytes; anything
 // far larger is not one of them and is refused rather than loaded into memory.
@@ -45,4 +45,4 @@ DataFileContent ReadCapped(QFile& file, qint64 maxBytes);
 // Unreadable with tooLarge set.
 DataFileContent ReadDataFile(const QString& path, qint64 maxBytes = kMaxDataFileBytes);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -7,7 +7,7 @@
 
 #include "platform/process.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 void ProcessPendingEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -27,4 +27,4 @@ void PauseWithEvents(std::chrono::milliseconds duration) {
     }
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Handles every window event that is waiting now, then returns.
 void ProcessPendingEvents();
@@ -11,4 +11,4 @@ void ProcessPendingEvents();
 // measured on a monotonic clock, so a change of the wall clock (or midnight) cannot matter.
 void PauseWithEvents(std::chrono::milliseconds duration);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

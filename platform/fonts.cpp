@@ -3,7 +3,7 @@
 #include <QFontDatabase>
 #include <QHash>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 struct ClassicFace {
@@ -54,4 +54,4 @@ QFont ClassicFont(double points, bool bold) {
     return NamedFont("MS Sans Serif", points, bold);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QString>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Maps the classic faces ("MS Sans Serif", "Arial", "Times New Roman") to installed
 // metric-compatible ones. Call once at start, before the first window is built.
@@ -19,4 +19,4 @@ inline const QColor kRed{255, 0, 0};
 inline const QColor kDarkRed{192, 0, 0};
 inline const QColor kBlue{0, 0, 255};
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -10,7 +10,7 @@
 #include "platform/texts.h"
 #include "platform/translation.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 HyperLink::HyperLink(const QString& caption, const QString& address, QWidget* parent)
     : QLabel(caption, parent), address_(address), target_(WebAddressFrom(address)) {
@@ -87,4 +87,4 @@ void HyperLink::Open() {
     }
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

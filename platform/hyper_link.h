@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QUrl>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // A link label: its whole caption is the link, drawn blue and underlined with a pointing hand.
 // A left click (or Space/Enter while it has the focus) opens the target with the system's
@@ -39,4 +39,4 @@ private:
     bool pressed_ = false;
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

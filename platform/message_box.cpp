@@ -5,7 +5,7 @@
 
 #include "platform/texts.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 MessageBoxes::Responder& CurrentResponder() {
@@ -58,4 +58,4 @@ void MessageBoxes::SetResponder(Responder responder) {
     CurrentResponder() = std::move(responder);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, YesNo };
@@ -32,4 +32,4 @@ public:
     static void SetResponder(Responder responder);
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,10 +2,10 @@
 
 #include <QString>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Whether the named printer queue takes print jobs now: it exists, is not stopped, and does
 // not reject jobs. (A job sent to a stopped or rejecting queue vanishes without any error.)
 bool PrintQueueAcceptsJobs(const QString& printerName);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

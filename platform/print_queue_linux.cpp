@@ -6,7 +6,7 @@
 #include <QPrinterInfo>
 #include <cstring>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 // libcups is loaded when a queue is first asked about rather than by the dynamic loader at
@@ -66,4 +66,4 @@ bool PrintQueueAcceptsJobs(const QString& printerName) {
     return accepts;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

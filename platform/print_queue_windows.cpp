@@ -2,11 +2,11 @@
 
 #include <QPrinterInfo>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 bool PrintQueueAcceptsJobs(const QString& printerName) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
     return !info.isNull() && info.state() != QPrinter::Error && info.state() != QPrinter::Aborted;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 ProcessControl& ProcessControl::Instance() {
     static ProcessControl instance;
@@ -29,4 +29,4 @@ void ProcessControl::SetEndHandler(std::function<void()> handler) {
     self.requested_ = false;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <functional>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Ending the process at once: no window's closing step runs and nothing is saved.
 // Tests replace the ending with a handler of their own; waiting loops (the title pause,
@@ -29,4 +29,4 @@ private:
     bool requested_ = false;
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

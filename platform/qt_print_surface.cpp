@@ -8,7 +8,7 @@
 #include "platform/controls.h"
 #include "platform/fonts.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
@@ -88,4 +88,4 @@ bool QtPrintSurface::EndDocument() {
     return !failed_ && state != QPrinter::Error && state != QPrinter::Aborted;
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -7,7 +7,7 @@
 
 class QPrinter;
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The bets list's printing surface on a QPrinter (a print queue or a PDF file).
 // Positions are twips from the top-left corner of the printable area (1440 twips to the inch),
@@ -45,4 +45,4 @@ private:
     bool failed_ = false;
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

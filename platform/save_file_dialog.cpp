@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 SaveFileDialogs::Responder& CurrentResponder() {
@@ -30,4 +30,4 @@ void SaveFileDialogs::SetResponder(Responder responder) {
     CurrentResponder() = std::move(responder);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 struct SaveFileRequest {
     QString title;
@@ -29,4 +29,4 @@ public:
     static void SetResponder(Responder responder);
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <memory>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Where the desktop's locking service cannot be reached, this command is run instead
 // (Linux: logind's "loginctl lock-session").
@@ -27,4 +27,4 @@ public:
     static std::unique_ptr<ScreenLock> ForThisPlatform(Options options = {});
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -6,7 +6,7 @@
 
 #include "platform/screen_lock.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 // Asks the desktop's screen saver over the session bus; if it does not answer in time or has
@@ -49,4 +49,4 @@ std::unique_ptr<ScreenLock> ScreenLock::ForThisPlatform(Options options) {
     return std::make_unique<FreedesktopScreenLock>(std::move(options));
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -2,7 +2,7 @@
 
 #include "platform/screen_lock.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 class WindowsScreenLock final : public ScreenLock {
@@ -16,4 +16,4 @@ std::unique_ptr<ScreenLock> ScreenLock::ForThisPlatform(Options) {
     return std::make_unique<WindowsScreenLock>();
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 constexpr SettingRow<ProgramSettings> kProgramSettingsTable[] = {
@@ -34,4 +34,4 @@ ProgramSettings ProgramSettings::LoadFrom(const QString& path) {
     return ReadSettings(path, ProgramSettingsTable());
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

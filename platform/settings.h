@@ -11,7 +11,7 @@
 #include <span>
 #include <type_traits>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The program's configuration file: an INI file in the user's configuration folder
 // (Linux: $XDG_CONFIG_HOME/Quorvane/Quorvane.conf). Each part of the program reads its own keys
@@ -159,4 +159,4 @@ struct ProgramSettings {
 // The rows of ProgramSettings.
 std::span<const SettingRow<ProgramSettings>> ProgramSettingsTable();
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

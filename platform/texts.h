@@ -5,7 +5,7 @@
 // The user-facing texts of the platform layer: what its message boxes, links and data-file
 // reading show. The windows' own texts are in ui/texts.h.
 
-namespace quorvane::ui::texts {
+namespace quorvane::platform::texts {
 
 // The title of a message box that was given none.
 inline constexpr char kProgramTitle[] = "Quorvane";
@@ -23,4 +23,4 @@ inline constexpr char kReasonNotRegularFile[] =
 inline constexpr char kReasonTooLarge[] =
     QT_TRANSLATE_NOOP("Quorvane", "it is larger than %1 MB");  // %1: the limit
 
-}  // namespace quorvane::ui::texts
+}  // namespace quorvane::platform::texts

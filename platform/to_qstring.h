@@ -3,11 +3,11 @@
 #include <QString>
 #include <string_view>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // UTF-8 text (the engine's strings, constant tables) as a QString.
 inline QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

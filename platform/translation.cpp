@@ -24,7 +24,7 @@
 #include "platform/app_paths.h"
 #include "platform/settings.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 namespace {
 
 const QString kLanguageKey = QStringLiteral("Language");
@@ -283,4 +283,4 @@ void RetranslateTexts(QWidget* window) {
     }
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -13,7 +13,7 @@
 
 class QWidget;
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The one translation context of the program's texts.
 inline constexpr char kTextContext[] = "Quorvane";
@@ -64,4 +64,4 @@ QString LocateLanguageDataFile(const QString& fileName);
 // calls it from its changeEvent on QEvent::LanguageChange and then sets its composed texts.
 void RetranslateTexts(QWidget* window);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

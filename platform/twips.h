@@ -4,7 +4,7 @@
 #include <QRect>
 #include <QSize>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Window geometry is designed in twips: 1440 to the inch, 15 to a device-independent pixel.
 // Qt scales device-independent pixels on high-dpi screens by itself.
@@ -24,4 +24,4 @@ inline QRect PxRect(int x, int y, int w, int h) {
     return {Px(x), Px(y), Px(w), Px(h)};
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

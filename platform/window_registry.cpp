@@ -1,6 +1,6 @@
 #include "platform/window_registry.h"
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 WindowRegistry& WindowRegistry::Instance() {
     static WindowRegistry instance;
@@ -72,4 +72,4 @@ void ReturnToMainWindow(QWidget* window) {
     WindowRegistry::Instance().Show(kMainWindowName);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // The program's windows by name. A window is created by its factory (which runs its creation
 // steps) on its first showing; later showings make the same window visible with its contents
@@ -42,4 +42,4 @@ inline const QString kMainWindowName = QStringLiteral("frmMain");
 // Hides `window` and shows the main window.
 void ReturnToMainWindow(QWidget* window);
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

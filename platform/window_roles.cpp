@@ -5,7 +5,7 @@
 #include <QMetaObject>
 #include <QWidget>
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 namespace {
 
@@ -37,4 +37,4 @@ void InstallWindowRoles() {
     QAccessible::installFactory(WindowRoleFactory);
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace quorvane::ui {
+namespace quorvane::platform {
 
 // Makes the program's own top-level windows that are plain widgets (not dialogs or main
 // windows) report the window role to assistive technology, so a screen reader announces them
@@ -8,4 +8,4 @@ namespace quorvane::ui {
 // pane. Call once, after the application object exists and before the first window is shown.
 void InstallWindowRoles();
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::platform

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <limits>
 
-namespace quorvane::ui::rtf {
+namespace quorvane::richtext {
+
 namespace {
 
 constexpr double kTwipsPerPixel = 15.0;
@@ -567,4 +568,4 @@ void DocumentBuilder::InsertParagraph(QTextCursor& cursor, Paragraph& paragraph,
     }
 }
 
-}  // namespace quorvane::ui::rtf
+}  // namespace quorvane::richtext

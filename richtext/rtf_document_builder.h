@@ -19,7 +19,7 @@
 
 class QTextDocument;
 
-namespace quorvane::ui::rtf {
+namespace quorvane::richtext {
 
 // Character properties of the RTF group in force; colours and fonts are table indices.
 struct CharProps {
@@ -228,4 +228,4 @@ private:
     int imageCount_ = 0;
 };
 
-}  // namespace quorvane::ui::rtf
+}  // namespace quorvane::richtext

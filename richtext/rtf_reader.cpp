@@ -16,11 +16,8 @@
 
 #include "richtext/rtf_document_builder.h"
 
-namespace quorvane::ui {
+namespace quorvane::richtext {
 namespace {
-
-using rtf::CharProps;
-using rtf::ParaProps;
 
 constexpr int kMaxWordLength = 32;
 constexpr int kMaxCellEdges = 64;
@@ -464,33 +461,33 @@ constexpr std::array<char32_t, 224> kWingdingsGlyphs{{
 
 // The character a symbol font's glyph stands for; a glyph with none keeps the font's own
 // private-use code point, which the font itself shows where it is installed.
-char32_t SymbolChar(rtf::FontKind kind, unsigned glyph) {
+char32_t SymbolChar(FontKind kind, unsigned glyph) {
     if (glyph < 0x20) {
         return glyph;
     }
     char32_t mapped = 0;
     if (glyph <= 0xFF) {
-        if (kind == rtf::FontKind::Symbol) {
+        if (kind == FontKind::Symbol) {
             mapped = kSymbolGlyphs[glyph - 0x20];
-        } else if (kind == rtf::FontKind::Wingdings) {
+        } else if (kind == FontKind::Wingdings) {
             mapped = kWingdingsGlyphs[glyph - 0x20];
         }
     }
     return mapped != 0 ? mapped : 0xF000 + (glyph & 0xFF);
 }
 
-rtf::FontKind FontKindOf(const QString& name, int charset) {
+FontKind FontKindOf(const QString& name, int charset) {
     if (name.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0) {
-        return rtf::FontKind::Symbol;
+        return FontKind::Symbol;
     }
     if (name.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0) {
-        return rtf::FontKind::Wingdings;
+        return FontKind::Wingdings;
     }
     if (charset == 2 || name.startsWith(QLatin1String("Wingdings"), Qt::CaseInsensitive) ||
         name.compare(QLatin1String("Webdings"), Qt::CaseInsensitive) == 0) {
-        return rtf::FontKind::OtherSymbol;
+        return FontKind::OtherSymbol;
     }
-    return rtf::FontKind::Text;
+    return FontKind::Text;
 }
 
 // The Windows code page of a font character set; 0 for the document's code page (0 ANSI,
@@ -525,7 +522,7 @@ bool AllAscii(const QByteArray& bytes) {
 }
 
 // Decodes a picture; a large one on another thread.
-rtf::PendingImage DecodeImage(QByteArray bytes, const char* format, qint64 pixels) {
+PendingImage DecodeImage(QByteArray bytes, const char* format, qint64 pixels) {
     const auto decode = [bytes = std::move(bytes), format] {
         QBuffer buffer;
         buffer.setData(bytes);
@@ -683,8 +680,8 @@ private:
     void EmitText(QStringView text);
     void FlushText(bool whole = true);
     void EmitChar(char32_t code);
-    const rtf::Font* CurrentFont() const;
-    std::optional<rtf::FontKind> PrivateUseFontKind() const;
+    const Font* CurrentFont() const;
+    std::optional<FontKind> PrivateUseFontKind() const;
     void CommitFont();
     void CommitColour();
     int LinkOf(int field);
@@ -697,8 +694,8 @@ private:
     bool started_ = false;
     Progress progress_ = Progress::Reading;
     RtfError error_ = RtfError::None;
-    rtf::Tables tables_;
-    rtf::DocumentBuilder builder_;
+    Tables tables_;
+    DocumentBuilder builder_;
     std::vector<State> stack_;
     State state_;
     int skip_ = 0;             // fallback characters still to skip after \u
@@ -750,11 +747,11 @@ bool RtfReader::Parser::Read(QDeadlineTimer deadline) {
         builder_.BeginEdit();
         for (;;) {
             const auto inserted = builder_.Insert(batch, room, weight);
-            if (inserted == rtf::DocumentBuilder::Inserted::Deadline ||
-                inserted == rtf::DocumentBuilder::Inserted::EditFull) {
+            if (inserted == DocumentBuilder::Inserted::Deadline ||
+                inserted == DocumentBuilder::Inserted::EditFull) {
                 break;
             }
-            if (inserted == rtf::DocumentBuilder::Inserted::Height) {
+            if (inserted == DocumentBuilder::Inserted::Height) {
                 // Laid out, the edit's height is known exactly; stop only when even a fresh
                 // edit has no room for the next item.
                 ended = room == roomAtStart;
@@ -763,7 +760,7 @@ bool RtfReader::Parser::Read(QDeadlineTimer deadline) {
                 }
                 break;
             }
-            if (inserted == rtf::DocumentBuilder::Inserted::All && progress_ == Progress::Done) {
+            if (inserted == DocumentBuilder::Inserted::All && progress_ == Progress::Done) {
                 ended = true;
                 break;
             }
@@ -772,7 +769,7 @@ bool RtfReader::Parser::Read(QDeadlineTimer deadline) {
                 break;
             }
             if (batch.hasExpired() ||
-                (!batch.isForever() && weight >= rtf::DocumentBuilder::kMaxEditWeight)) {
+                (!batch.isForever() && weight >= DocumentBuilder::kMaxEditWeight)) {
                 break;
             }
             ParseChunk();
@@ -1017,8 +1014,8 @@ void RtfReader::Parser::TextByte(unsigned char byte, bool escaped) {
     switch (state_.dest) {
         case Dest::Body:
         case Dest::FieldInstruction: {
-            const rtf::Font* font = CurrentFont();
-            if (font && font->kind != rtf::FontKind::Text) {
+            const Font* font = CurrentFont();
+            if (font && font->kind != FontKind::Text) {
                 EmitChar(SymbolChar(font->kind, byte));
                 break;
             }
@@ -1149,7 +1146,7 @@ void RtfReader::Parser::EmitChar(char32_t code) {
     EmitText(text);
 }
 
-const rtf::Font* RtfReader::Parser::CurrentFont() const {
+const Font* RtfReader::Parser::CurrentFont() const {
     const auto found =
         tables_.fonts.constFind(state_.chars.font < 0 ? tables_.defaultFont : state_.chars.font);
     return found == tables_.fonts.constEnd() ? nullptr : &*found;
@@ -1158,11 +1155,11 @@ const rtf::Font* RtfReader::Parser::CurrentFont() const {
 // The symbol font whose glyph a private-use character U+F020-U+F0FF stands for: the font chosen
 // by \f, else the one chosen by \af (word processors write list bullets so, "\af3 \u61623").
 // Such a character shows as a box in any other font.
-std::optional<rtf::FontKind> RtfReader::Parser::PrivateUseFontKind() const {
+std::optional<FontKind> RtfReader::Parser::PrivateUseFontKind() const {
     for (const int index :
          {state_.chars.font < 0 ? tables_.defaultFont : state_.chars.font, state_.associatedFont}) {
         const auto found = tables_.fonts.constFind(index);
-        if (found != tables_.fonts.constEnd() && found->kind != rtf::FontKind::Text) {
+        if (found != tables_.fonts.constEnd() && found->kind != FontKind::Text) {
             return found->kind;
         }
     }
@@ -1173,7 +1170,7 @@ void RtfReader::Parser::CommitFont() {
     DecodeFontName();
     const QString name = fontName_.trimmed();
     const int codePage = fontCodePage_ != 0 ? fontCodePage_ : CharsetCodePage(fontCharset_);
-    tables_.fonts.insert(fontIndex_, rtf::Font{name, FontKindOf(name, fontCharset_), codePage});
+    tables_.fonts.insert(fontIndex_, Font{name, FontKindOf(name, fontCharset_), codePage});
     fontName_.clear();
     fontCharset_ = 0;
     fontCodePage_ = 0;
@@ -1488,7 +1485,7 @@ void RtfReader::Parser::ApplyParagraphWord(ParagraphWord word, Param param) {
             para.spaceAfter = Length(param.value);
             break;
         case ParagraphKind::TabStop:
-            if (para.tabCount < rtf::kMaxTabStops) {
+            if (para.tabCount < kMaxTabStops) {
                 para.tabs[static_cast<std::size_t>(para.tabCount++)] = Length(param.value);
             }
             break;
@@ -1642,4 +1639,4 @@ void RtfLoader::Slice() {
     done(error);  // may destroy this loader
 }
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::richtext

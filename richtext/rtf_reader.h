@@ -11,7 +11,7 @@
 
 class QTextDocument;
 
-namespace quorvane::ui {
+namespace quorvane::richtext {
 
 // Why a document could not be read, or not read whole.
 enum class RtfError {
@@ -93,4 +93,4 @@ private:
     QTimer timer_;
 };
 
-}  // namespace quorvane::ui
+}  // namespace quorvane::richtext

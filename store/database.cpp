@@ -9,7 +9,7 @@
 
 #include "store/schema.h"
 
-namespace quorvane {
+namespace quorvane::store {
 namespace {
 
 // SQLite's primary result codes (the low byte of an extended code).
@@ -215,4 +215,4 @@ QString Database::Migrate(int fromVersion) {
     return {};
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

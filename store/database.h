@@ -6,7 +6,7 @@
 #include <QSqlError>
 #include <QString>
 
-namespace quorvane {
+namespace quorvane::store {
 
 class Database {
 public:
@@ -47,4 +47,4 @@ private:
     QString problem_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -13,7 +13,7 @@
 #include "platform/data_file.h"
 #include "store/schema.h"
 
-namespace quorvane {
+namespace quorvane::store {
 namespace {
 
 // Pieces of this size are read, checked and stored before the next is read.
@@ -221,8 +221,8 @@ public:
         } else {
             // The one reader of named files: a pipe, a device or a folder is refused at once.
             QFile file;
-            const ui::DataFileContent opened = ui::OpenDataFile(source.path, file);
-            if (opened.status != ui::DataFileContent::Status::Read) {
+            const platform::DataFileContent opened = platform::OpenDataFile(source.path, file);
+            if (opened.status != platform::DataFileContent::Status::Read) {
                 result_.sourceProblem = SourceProblem::Unreadable;
                 result_.sourceOrigin = source.origin;
                 result_.detail = opened.reason;
@@ -628,4 +628,4 @@ std::optional<ScheduledDraw> LastStoredDraw(Database& database, GameKind game) {
     return newest;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

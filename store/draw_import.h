@@ -17,7 +17,7 @@
 #include "engine/results_file.h"
 #include "store/database.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 // One results file: a file on disk (`path`) or bytes already in memory (`bytes`, when `path`
 // is empty). `origin` names it in messages and in the record of replaced draws.
@@ -108,4 +108,4 @@ std::optional<std::vector<ChangedDraw>> ReplacedDraws(Database& database, GameKi
 // cannot be read.
 std::optional<ScheduledDraw> LastStoredDraw(Database& database, GameKind game);
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -13,7 +13,7 @@
 
 #include "store/schema.h"
 
-namespace quorvane {
+namespace quorvane::store {
 namespace {
 
 constexpr int kProgressEvery = 1000;
@@ -304,4 +304,4 @@ int DrawStore::Count(GameKind game) const {
     return query.value(0).toInt();
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -11,7 +11,7 @@
 #include "engine/results_file.h"
 #include "store/database.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 struct DrawImport {
     bool done = false;     // false: nothing was imported, `problem` says why
@@ -49,4 +49,4 @@ private:
     Database& database_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -1,6 +1,6 @@
 #include "store/play_back_test.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 std::optional<BackTestResult> BackTestPlay(const DrawStore& store, GameKind game,
                                            std::span<const std::string> betTexts,
@@ -15,4 +15,4 @@ std::optional<BackTestResult> BackTestPlay(const DrawStore& store, GameKind game
     return BackTest(play, *draws, options);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

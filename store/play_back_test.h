@@ -12,7 +12,7 @@
 #include "engine/back_test.h"
 #include "store/draw_store.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 // Tests the bets `betTexts` of `game` (bet 1 first, as the bet boxes hold them, two-line bets
 // included) with the play's extra ball box `extraBallText` against `game`'s draws in `store`
@@ -23,4 +23,4 @@ std::optional<BackTestResult> BackTestPlay(const DrawStore& store, GameKind game
                                            std::string_view extraBallText,
                                            const BackTestOptions& options, QString& problem);
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -6,7 +6,7 @@
 
 #include "store/schema.h"
 
-namespace quorvane {
+namespace quorvane::store {
 namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd");
@@ -282,4 +282,4 @@ bool PlayStore::Remove(std::int64_t id, QString& problem) {
     return true;
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

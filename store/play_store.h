@@ -15,7 +15,7 @@
 #include "engine/types.h"
 #include "store/database.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 // A play as the player saw it when saving it. Texts are UTF-8 and kept exactly (typed changes,
 // unreadable text and a two-line bet's CR LF included).
@@ -76,4 +76,4 @@ private:
     Database& database_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::store

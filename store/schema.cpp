@@ -5,7 +5,7 @@
 
 #include "platform/to_qstring.h"
 
-namespace quorvane {
+namespace quorvane::store {
 namespace {
 
 struct GameKey {
@@ -84,7 +84,7 @@ QStringList VersionOne() {
                        ") WITHOUT ROWID"),
     };
     for (const GameKey& key : kGameKeys) {
-        const QString name = ui::ToQString(Game(key.game).gameName);
+        const QString name = platform::ToQString(Game(key.game).gameName);
         statements << QStringLiteral("INSERT INTO games (code, name) VALUES ('%1', '%2')")
                           .arg(QLatin1String(key.code), name);
     }
@@ -165,4 +165,4 @@ QString GameCode(GameKind game) {
     return QLatin1String(kGameKeys[static_cast<std::size_t>(game)].code);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -8,7 +8,7 @@
 
 #include "engine/game_catalogue.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 // The newest schema version this program knows; PRAGMA user_version holds a file's version.
 inline constexpr int kSchemaVersion = 2;
@@ -29,4 +29,4 @@ std::span<const Migration> Migrations();
 // The key of a game in the database ("powerball"); never changes once released.
 QString GameCode(GameKind game);
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -8,7 +8,7 @@
 
 #include "store/database.h"
 
-namespace quorvane {
+namespace quorvane::store {
 
 struct StoreWorker::Thread {
     QThread thread;
@@ -103,4 +103,4 @@ void StoreWorker::Run(const Job& job) {
         &thread_->context, [thread, &job] { thread->RunJob(job); }, Qt::BlockingQueuedConnection);
 }
 
-}  // namespace quorvane
+}  // namespace quorvane::store

@@ -8,7 +8,7 @@
 #include <functional>
 #include <memory>
 
-namespace quorvane {
+namespace quorvane::store {
 
 class Database;
 
@@ -42,4 +42,4 @@ private:
     std::unique_ptr<Thread> thread_;
 };
 
-}  // namespace quorvane
+}  // namespace quorvane::store

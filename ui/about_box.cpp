@@ -12,6 +12,15 @@
 
 namespace quorvane::ui {
 
+using platform::ClassicFont;
+using platform::MakeButton;
+using platform::MakePicture;
+using platform::Px;
+using platform::PxPoint;
+using platform::PxRect;
+using platform::PxSize;
+using platform::Tr;
+
 AboutBox::AboutBox(const QString& authorLine, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint) {
@@ -36,8 +45,8 @@ AboutBox::AboutBox(const QString& authorLine, QWidget* parent)
     };
     const Line lines[] = {
         {"ProductName", texts::kProductName, 1800, 120, 3135, 375, ClassicFont(12)},
-        {"Version", Tr(texts::kAboutVersionPrefix) + kProgramVersion, 1800, 480, 3735, 375,
-         ClassicFont(8.25)},
+        {"Version", Tr(texts::kAboutVersionPrefix) + platform::kProgramVersion, 1800, 480, 3735,
+         375, ClassicFont(8.25)},
         {"lblCredit", Tr(texts::kAboutCreditPrefix) + authorLine, 1800, 840, 3255, 375,
          ClassicFont(8.25)},
     };

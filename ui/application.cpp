@@ -23,6 +23,16 @@
 
 namespace quorvane::ui {
 
+using platform::DataFolder;
+using platform::InstallFontSubstitutions;
+using platform::InstallStartLanguage;
+using platform::InstallWindowRoles;
+using platform::kMainWindowName;
+using platform::PauseWithEvents;
+using platform::ProgramSettings;
+using platform::ScreenLock;
+using platform::WindowRegistry;
+
 void RegisterProgramWindows(const ProgramSettings& settings) {
     WindowRegistry& registry = WindowRegistry::Instance();
     registry.Register(kMainWindowName,
@@ -62,7 +72,7 @@ MainWindow* RunStartSequence(const ProgramSettings& settings,
 
 int RunProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Quorvane"));
-    QApplication::setApplicationVersion(QString::fromLatin1(kProgramVersion));
+    QApplication::setApplicationVersion(QString::fromLatin1(platform::kProgramVersion));
     InstallFontSubstitutions();
     InstallWindowRoles();
     const ProgramSettings settings = ProgramSettings::Load();

@@ -4,10 +4,13 @@
 
 class QApplication;
 
+namespace quorvane::platform {
+struct ProgramSettings;
+}  // namespace quorvane::platform
+
 namespace quorvane::ui {
 
 class MainWindow;
-struct ProgramSettings;
 
 // How long the title screen stays up at start.
 inline constexpr std::chrono::seconds kTitlePause{8};
@@ -15,13 +18,14 @@ inline constexpr std::chrono::seconds kTitlePause{8};
 // Registers every window of the program with the window registry; the windows show what
 // `settings` hold (the settings are read once, at start; only the update check reads its own
 // keys afresh).
-void RegisterProgramWindows(const ProgramSettings& settings);
+void RegisterProgramWindows(const platform::ProgramSettings& settings);
 
 // The start sequence: fixes the data folder, shows the title screen (with the author line of
 // `settings`) for `titlePause` while events keep being processed, removes it and shows the main
 // window. Once the title screen is painted it sets the program's window icon and builds the main
 // window behind it.
-MainWindow* RunStartSequence(const ProgramSettings& settings, std::chrono::milliseconds titlePause);
+MainWindow* RunStartSequence(const platform::ProgramSettings& settings,
+                             std::chrono::milliseconds titlePause);
 
 // The whole program: reading the settings, registration, start sequence, event loop.
 int RunProgram(QApplication& app);

@@ -28,6 +28,12 @@
 #include "ui/wheel_facts_window.h"
 
 namespace quorvane::ui {
+
+using store::SavedPlay;
+
+using platform::MakeButton;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 // How long typing must pause before the wheel facts are counted again.

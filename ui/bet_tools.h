@@ -45,7 +45,7 @@ struct ToolsPlay {
 };
 
 // A saved play as the tools take it: the check window and the back-test name it.
-ToolsPlay ToolsPlayOf(const SavedPlay& play);
+ToolsPlay ToolsPlayOf(const store::SavedPlay& play);
 
 // The tools for the bets one window shows: Print, Wheel Facts, Check Bets, Save Play, Export,
 // Copy, Back-test and Smaller Wheel, each done here for every window. It makes the window's
@@ -112,7 +112,8 @@ public:
 
     // Runs one action on a saved play for `window` (My Plays: the play chosen in its list); a
     // Check Bets window opened for it belongs to `window` and goes when closed.
-    static void RunOnSavedPlay(void (BetTools::*action)(), const SavedPlay& play, QWidget* window);
+    static void RunOnSavedPlay(void (BetTools::*action)(), const store::SavedPlay& play,
+                               QWidget* window);
 
     // What Save Play does with the play shown instead of asking and saving it (tests).
     using SaveAction = std::function<void(const ToolsPlay& play)>;

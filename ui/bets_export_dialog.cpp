@@ -18,6 +18,18 @@
 #include "ui/bet_tools_texts.h"
 
 namespace quorvane::ui {
+
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::PrintBetsToPdf;
+using platform::SaveBytesAtomically;
+using platform::SaveFileAnswer;
+using platform::SaveFileDialogs;
+using platform::SaveFileRequest;
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 struct FormatInfo {

@@ -12,6 +12,16 @@
 #include "ui/bet_tools_texts.h"
 
 namespace quorvane::ui {
+
+using platform::DefaultPrinterName;
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::PrintBetsOnPrinter;
+using platform::PrintBetsToPdf;
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 SaveFileChooser& CurrentChooser() {

@@ -22,6 +22,14 @@
 #include "ui/refusal_text.h"
 
 namespace quorvane::ui {
+
+using platform::MakeButton;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ToQString;
+using platform::Tr;
+using platform::WithoutAccessKey;
 namespace {
 
 enum Column { kBetCol, kNumbersCol, kResultCol, kMultiplierCol };

@@ -11,6 +11,10 @@
 #include "ui/names_text.h"
 
 namespace quorvane::ui {
+
+using platform::ShownDate;
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 namespace texts = history_texts;

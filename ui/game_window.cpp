@@ -23,13 +23,28 @@
 #include "platform/window_registry.h"
 #include "ui/bet_tools.h"
 #include "ui/bet_tools_texts.h"
-#include "ui/game_layout.h"
 #include "ui/check_text.h"
+#include "ui/game_layout.h"
 #include "ui/game_presentation.h"
 #include "ui/selection_wait.h"
 #include "ui/texts.h"
 
 namespace quorvane::ui {
+
+using platform::ApplyWindowBackground;
+using platform::ClassicFont;
+using platform::kCyan;
+using platform::kRed;
+using platform::MakeButton;
+using platform::MakePicture;
+using platform::ProcessControl;
+using platform::PxRect;
+using platform::PxSize;
+using platform::ReturnToMainWindow;
+using platform::StyleHeading;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 constexpr double kLabelPoints = 12;

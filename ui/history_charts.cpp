@@ -21,6 +21,10 @@
 #include "ui/history_texts.h"
 
 namespace quorvane::ui {
+
+using platform::ShownDate;
+using platform::ShownDateFormat;
+using platform::Tr;
 namespace {
 
 namespace texts = history_texts;

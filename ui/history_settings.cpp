@@ -7,6 +7,14 @@
 #include <utility>
 
 namespace quorvane::ui {
+
+using platform::ReadSetting;
+using platform::ReadSettings;
+using platform::RefusedSetting;
+using platform::Setting;
+using platform::SettingRange;
+using platform::SettingRow;
+using platform::SettingsFilePath;
 namespace {
 
 // Each game's settings key and the files the lottery publishes for it (see the header for the

@@ -51,11 +51,11 @@ inline constexpr char kUpdateAfterStartKey[] = "HistoryUpdateAfterStart";
 // The settings file's values (or the given file's). A value that its key may not take (a size,
 // time-out or speed below 1, a list where one value belongs) leaves the default in place and is
 // added to `refused` when given.
-HistorySettings ReadHistorySettings(QList<RefusedSetting>* refused = nullptr);
+HistorySettings ReadHistorySettings(QList<platform::RefusedSetting>* refused = nullptr);
 HistorySettings ReadHistorySettingsFrom(const QString& path,
-                                        QList<RefusedSetting>* refused = nullptr);
+                                        QList<platform::RefusedSetting>* refused = nullptr);
 
 // The rows behind ReadHistorySettings, one per key.
-std::span<const SettingRow<HistorySettings>> HistorySettingsTable();
+std::span<const platform::SettingRow<HistorySettings>> HistorySettingsTable();
 
 }  // namespace quorvane::ui

@@ -60,6 +60,36 @@
 #include "update/update_texts.h"
 
 namespace quorvane::ui {
+
+using store::BackTestPlay;
+using store::ChangedDraw;
+using store::Database;
+using store::DrawImportResult;
+using store::DrawStore;
+using store::DropWaiting;
+using store::ImportResults;
+using store::KeepWaiting;
+using store::LastStoredDraw;
+using store::ReplaceDraws;
+using store::ResultsSource;
+using store::StoreWorker;
+using store::WaitingChanges;
+
+using platform::DataFolder;
+using platform::DownloadsFolder;
+using platform::MakeButton;
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::RefusedSetting;
+using platform::SettingsFilePath;
+using platform::ShownDate;
+using platform::ShownDateFormat;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
+using platform::WithoutAccessKey;
 namespace {
 
 namespace texts = history_texts;

@@ -26,13 +26,13 @@ class QTabWidget;
 class QTableView;
 class QTableWidget;
 
-namespace quorvane {
-class Database;
-class StoreWorker;
+namespace quorvane::store {
 struct ChangedDraw;
+class Database;
 struct DrawImportResult;
 struct ResultsSource;
-}  // namespace quorvane
+class StoreWorker;
+}  // namespace quorvane::store
 
 namespace quorvane::ui {
 
@@ -121,14 +121,14 @@ private:
     void Download();
     // Imports `sources` into `game`'s history on the store's worker with the progress window,
     // asks about changed draws and shows the report.
-    void ImportSources(GameKind game, const std::vector<ResultsSource>& sources);
+    void ImportSources(GameKind game, const std::vector<store::ResultsSource>& sources);
     // Asks whether `changes` replace the stored draws and replaces them when told; how many
     // were replaced.
-    int AnswerChanges(GameKind game, const std::vector<ChangedDraw>& changes);
+    int AnswerChanges(GameKind game, const std::vector<store::ChangedDraw>& changes);
     void ReviewWaitingChanges();
     void UpdateWaitingChanges();
     // Runs `job` on the store's worker while the window shows that it waits.
-    void WaitForDatabase(const std::function<void(Database&)>& job);
+    void WaitForDatabase(const std::function<void(store::Database&)>& job);
     void BackTestShownBets();
     void ShowImportReport(const QString& message, bool imported);
     BackTestOptions ChosenOptions() const;
@@ -136,7 +136,7 @@ private:
     void ClearBackTest(const QString& why);
 
     QString dataFolder_;
-    std::shared_ptr<StoreWorker> worker_;
+    std::shared_ptr<store::StoreWorker> worker_;
     bool databaseOpen_ = false;
     QString databaseProblem_;
     int storedCount_ = 0;

@@ -30,6 +30,32 @@
 #include "ui/texts.h"
 
 namespace quorvane::ui {
+
+using richtext::RtfError;
+using richtext::RtfLoader;
+
+using platform::ApplyWindowBackground;
+using platform::ClassicFont;
+using platform::DataFileContent;
+using platform::DecodeAnsiText;
+using platform::HyperLink;
+using platform::kMainWindowName;
+using platform::kMaxDataFileBytes;
+using platform::kRed;
+using platform::LocateLanguageDataFile;
+using platform::MakeButton;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ProgramSettings;
+using platform::PxRect;
+using platform::PxSize;
+using platform::ReadDataFile;
+using platform::ReturnToMainWindow;
+using platform::StyleHeading;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 using Kind = InfoWindowSpec::Kind;

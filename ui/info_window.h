@@ -9,11 +9,16 @@
 class QCloseEvent;
 class QShowEvent;
 
-namespace quorvane::ui {
-
+namespace quorvane::platform {
 struct ProgramSettings;
+}  // namespace quorvane::platform
+
+namespace quorvane::richtext {
 class RtfLoader;
 enum class RtfError;
+}  // namespace quorvane::richtext
+
+namespace quorvane::ui {
 
 // One of the information windows: a game's how-to-play text, or the help page.
 struct InfoWindowSpec {
@@ -41,7 +46,7 @@ std::span<const InfoWindowSpec> InfoWindowTable();
 
 // Registers every information window with the window registry under its name; their links
 // lead to the web site address of `settings`.
-void RegisterInfoWindows(const ProgramSettings& settings);
+void RegisterInfoWindows(const platform::ProgramSettings& settings);
 
 // A how-to-play window (a plain-text box) or the help window (a read-only rich-text view).
 // Creating it runs its creation steps: it takes its size, hides the main window and reads its
@@ -66,12 +71,12 @@ private:
     void BuildCommonControls(const QString& webSiteAddress);
     void CreateHowToPlayWindow();
     void CreateHelpWindow();
-    void HelpPageRead(const QString& path, RtfError error);
+    void HelpPageRead(const QString& path, richtext::RtfError error);
     void ApplyOuterSize();
 
     const InfoWindowSpec& spec_;
     bool outerSizeSettled_ = false;
-    std::unique_ptr<RtfLoader> helpLoader_;
+    std::unique_ptr<richtext::RtfLoader> helpLoader_;
 };
 
 }  // namespace quorvane::ui

@@ -30,6 +30,25 @@
 #include "update/update_check.h"
 
 namespace quorvane::ui {
+
+using platform::ApplyWindowBackground;
+using platform::ClassicFont;
+using platform::CurrentLanguage;
+using platform::kDarkRed;
+using platform::kMainWindowName;
+using platform::Language;
+using platform::MakeButton;
+using platform::MakePicture;
+using platform::ProcessControl;
+using platform::Px;
+using platform::PxRect;
+using platform::ScreenLock;
+using platform::SetLanguage;
+using platform::StoreLanguage;
+using platform::StyleHeading;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 const QString kHelpWindowName = QStringLiteral("frmHelp");

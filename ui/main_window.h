@@ -6,15 +6,18 @@
 
 #include "engine/game_catalogue.h"
 
-namespace quorvane::ui {
-
+namespace quorvane::platform {
 class ScreenLock;
+}  // namespace quorvane::platform
+
+namespace quorvane::ui {
 
 // The program's hub: eight game buttons, the menus, the logos.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(std::unique_ptr<ScreenLock> screenLock, QWidget* parent = nullptr);
+    explicit MainWindow(std::unique_ptr<platform::ScreenLock> screenLock,
+                        QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Hides this window and shows the game's window.
@@ -27,7 +30,7 @@ private:
     void BuildControls();
     void BuildMenus();
 
-    std::unique_ptr<ScreenLock> screenLock_;
+    std::unique_ptr<platform::ScreenLock> screenLock_;
 };
 
 }  // namespace quorvane::ui

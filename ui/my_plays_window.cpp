@@ -27,6 +27,23 @@
 #include "ui/texas_clock.h"
 
 namespace quorvane::ui {
+
+using store::PlaySummary;
+using store::SavedPlay;
+
+using platform::ApplyWindowBackground;
+using platform::ClassicFont;
+using platform::kDarkRed;
+using platform::MakeButton;
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ShownDate;
+using platform::StyleHeading;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 enum Column { kGame, kSaved, kDrawDate, kBets, kNote, kResult, kColumnCount };

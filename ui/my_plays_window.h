@@ -57,10 +57,10 @@ private:
     void Fill();
     void UpdateButtons();
     // The Result column of one play, worked out from the draw history now.
-    QString ResultText(const PlaySummary& play);
+    QString ResultText(const store::PlaySummary& play);
     std::optional<std::size_t> SelectedRow() const;
     // The selected play as saved; nullopt, after telling the player why, when it cannot be read.
-    std::optional<SavedPlay> ReadSelected();
+    std::optional<store::SavedPlay> ReadSelected();
 
     void OpenSelected();
     void CheckSelected();
@@ -69,8 +69,8 @@ private:
     void ExportSelected();
 
     PlayLibrary& library_;
-    std::vector<PlaySummary> plays_;  // as listed, row by row
-    QString problem_;                 // why the list could not be read; "" when it could
+    std::vector<store::PlaySummary> plays_;  // as listed, row by row
+    QString problem_;                        // why the list could not be read; "" when it could
     QLabel* status_ = nullptr;
     QTableWidget* table_ = nullptr;
     std::vector<QPushButton*> playButtons_;  // need a selected play

@@ -5,6 +5,8 @@
 
 namespace quorvane::ui {
 
+using platform::Tr;
+
 QString DrawTimeText(DrawTime time) {
     switch (time) {
         case DrawTime::Morning:

@@ -10,6 +10,17 @@
 
 namespace quorvane::ui {
 
+using store::ChangedDraw;
+using store::Database;
+using store::DrawStore;
+using store::PlayStore;
+using store::PlaySummary;
+using store::ReplacedDraws;
+using store::SavedPlay;
+using store::StoreWorker;
+
+using platform::DataFolder;
+
 PlayLibrary::PlayLibrary(const QString& folder) : folder_(folder) {}
 
 PlayLibrary::~PlayLibrary() = default;

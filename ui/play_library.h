@@ -15,7 +15,7 @@
 namespace quorvane::ui {
 
 // The saved plays of the program, in the Quorvane database of one folder, with word of every
-// change. Every access runs on the database's worker (StoreWorker) while the caller waits as
+// change. Every access runs on the database's worker (store::StoreWorker) while the caller waits as
 // WaitForStore does, so a lock another program holds never freezes the windows: the active
 // window shows that it is waiting. The database is opened on first use; after a failure the
 // next use tries again, so a database that was locked or in a full folder can be used once that
@@ -37,9 +37,9 @@ public:
     void Close();
 
     // As PlayStore's; Add and Remove announce a change.
-    std::optional<std::int64_t> Add(const SavedPlay& play, QString& problem);
-    std::optional<std::vector<PlaySummary>> List(QString& problem);
-    std::optional<SavedPlay> Find(std::int64_t id, QString& problem);
+    std::optional<std::int64_t> Add(const store::SavedPlay& play, QString& problem);
+    std::optional<std::vector<store::PlaySummary>> List(QString& problem);
+    std::optional<store::SavedPlay> Find(std::int64_t id, QString& problem);
     bool Remove(std::int64_t id, QString& problem);
     // The stored draws of `game` from `from` to `to`, as DrawStore::Draws reads them (the
     // draws saved plays are checked against), and which of them replaced an earlier version
@@ -57,10 +57,10 @@ signals:
 private:
     // Runs `use` on the worker with the open database; false, with `problem` set, when the
     // database cannot be used.
-    bool Use(const std::function<void(Database&)>& use, QString& problem);
+    bool Use(const std::function<void(store::Database&)>& use, QString& problem);
 
     QString folder_;
-    std::shared_ptr<StoreWorker> worker_;
+    std::shared_ptr<store::StoreWorker> worker_;
 };
 
 }  // namespace quorvane::ui

@@ -6,6 +6,11 @@
 
 namespace quorvane::ui {
 
+using store::SavedPlay;
+
+using platform::ToQString;
+using platform::Tr;
+
 QString SavedAtText(const QDateTime& savedAt) {
     return savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }

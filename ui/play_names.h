@@ -12,10 +12,10 @@ namespace quorvane::ui {
 
 // "Pick-3 play saved 2026-12-15 14:03", with the note in brackets when there is one.
 QString PlayName(GameKind game, const QDateTime& savedAt, const QString& note);
-QString PlayName(const SavedPlay& play);
+QString PlayName(const store::SavedPlay& play);
 // "2026-12-15 14:03"
 QString SavedAtText(const QDateTime& savedAt);
 // The play as the export and check code take a play: its bets, extra ball, dates and note.
-ShownPlay ToShownPlay(const SavedPlay& play);
+ShownPlay ToShownPlay(const store::SavedPlay& play);
 
 }  // namespace quorvane::ui

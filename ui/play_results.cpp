@@ -12,6 +12,10 @@
 #include "ui/texas_clock.h"
 
 namespace quorvane::ui {
+
+using store::SavedPlay;
+
+using platform::Tr;
 namespace {
 
 QString Money(Cents cents) {

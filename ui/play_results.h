@@ -21,10 +21,10 @@ struct PlayOutcome {
 };
 
 // The ticket of `play` (its first draw, draw time, draws and multiplier).
-Ticket TicketOf(const SavedPlay& play);
+Ticket TicketOf(const store::SavedPlay& play);
 
 // `play` checked against the draws stored in `library` as of `now` (Texas time).
-PlayOutcome WorkOutPlay(PlayLibrary& library, const SavedPlay& play, TexasTime now);
+PlayOutcome WorkOutPlay(PlayLibrary& library, const store::SavedPlay& play, TexasTime now);
 
 // "2026-12-16 Morning", "2026-12-16".
 QString DrawText(Date date, DrawTime time);

@@ -19,6 +19,18 @@
 #include "ui/plays_texts.h"
 
 namespace quorvane::ui {
+
+using store::SavedPlay;
+
+using platform::ApplyWindowBackground;
+using platform::ClassicFont;
+using platform::kRed;
+using platform::MakeButton;
+using platform::MakePicture;
+using platform::ShownDate;
+using platform::StyleHeading;
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 constexpr int kWidth = 640;

@@ -13,14 +13,14 @@ namespace quorvane::ui {
 class PlayViewer : public QWidget {
     Q_OBJECT
 public:
-    explicit PlayViewer(SavedPlay play, QWidget* parent = nullptr);
+    explicit PlayViewer(store::SavedPlay play, QWidget* parent = nullptr);
 
-    const SavedPlay& Play() const { return play_; }
+    const store::SavedPlay& Play() const { return play_; }
 
 private:
     void BuildControls();
 
-    const SavedPlay play_;
+    const store::SavedPlay play_;
 };
 
 }  // namespace quorvane::ui

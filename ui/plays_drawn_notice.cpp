@@ -15,6 +15,14 @@
 #include "ui/texas_clock.h"
 
 namespace quorvane::ui {
+
+using store::PlaySummary;
+using store::SavedPlay;
+
+using platform::MakeButton;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
 namespace {
 
 std::string DrawKey(const TicketDraw& draw) {

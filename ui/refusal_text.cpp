@@ -7,6 +7,8 @@
 #include "ui/result_texts.h"
 
 namespace quorvane::ui {
+
+using platform::Tr;
 namespace {
 
 QString FromView(std::string_view text) {

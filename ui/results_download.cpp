@@ -9,6 +9,10 @@
 #include "ui/history_texts.h"
 
 namespace quorvane::ui {
+
+using platform::DataFileContent;
+using platform::OpenDataFile;
+using platform::Tr;
 namespace {
 
 namespace texts = history_texts;

@@ -13,6 +13,14 @@
 #include "ui/names_text.h"
 
 namespace quorvane::ui {
+
+using store::ChangedDraw;
+using store::DrawImportResult;
+using store::ImportedRowProblem;
+using store::SourceProblem;
+
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 namespace texts = history_texts;

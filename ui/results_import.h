@@ -29,10 +29,11 @@ struct ResultsImportReport {
 // The message of an import done on the store's worker: the counts (new, unchanged, changed
 // replaced and kept, refused rows with the first few listed) or why nothing was imported.
 // `replaced` of the changed draws were replaced, the rest kept.
-ResultsImportReport DescribeImport(GameKind game, const DrawImportResult& import, int replaced);
+ResultsImportReport DescribeImport(GameKind game, const store::DrawImportResult& import,
+                                   int replaced);
 
 // The question about `changes` of `game`: each draw with both versions and the file's line.
-QString ChangedDrawsQuestion(GameKind game, std::span<const ChangedDraw> changes);
+QString ChangedDrawsQuestion(GameKind game, std::span<const store::ChangedDraw> changes);
 
 // "1-2-3-4-5-6 Bonus Ball 7 (multiplier 2)".
 QString DrawVersionText(const ResultsDraw& draw);

@@ -24,6 +24,16 @@
 #include "ui/texas_clock.h"
 
 namespace quorvane::ui {
+
+using store::SavedPlay;
+
+using platform::MakeButton;
+using platform::MessageBoxes;
+using platform::MessageIcon;
+using platform::ShownDateFormat;
+using platform::ToQString;
+using platform::Tr;
+using platform::WithoutAccessKey;
 namespace {
 
 PlayDetailsAsker& CurrentAsker() {

@@ -8,6 +8,8 @@
 #include "platform/process.h"
 
 namespace quorvane::ui {
+
+using platform::ProcessControl;
 namespace {
 
 std::vector<SelectionWait*>& WaitingRuns() {

@@ -13,7 +13,7 @@ namespace quorvane::ui {
 // meanwhile, so windows repaint and a lock held by another program never freezes them. When
 // the wait lasts, `window` shows that it is waiting: its controls are disabled, the cursor is
 // busy and `status` (when given) reads `waitingText` until the job is done.
-void WaitForStore(StoreWorker& worker, QWidget* window, const StoreWorker::Job& job,
+void WaitForStore(store::StoreWorker& worker, QWidget* window, const store::StoreWorker::Job& job,
                   QLabel* status = nullptr, const QString& waitingText = {});
 
 }  // namespace quorvane::ui

@@ -11,6 +11,13 @@
 #include "ui/texts.h"
 
 namespace quorvane::ui {
+
+using platform::ClassicFont;
+using platform::NamedFont;
+using platform::PxPoint;
+using platform::PxRect;
+using platform::PxSize;
+using platform::Tr;
 namespace {
 
 struct TitleLabel {
@@ -40,7 +47,7 @@ TitleScreen::TitleScreen(const QString& authorLine)
         {"WrittenBy", 3000, 840, Tr(texts::kTitleWrittenBy),
          NamedFont("Times New Roman", 12, false)},
         {"Author", 3465, 1200, authorLine, ClassicFont(12)},
-        {"Version", 3000, 1560, Tr(texts::kTitleVersionPrefix) + kProgramVersion,
+        {"Version", 3000, 1560, Tr(texts::kTitleVersionPrefix) + platform::kProgramVersion,
          ClassicFont(8.25)},
         {"lblNotice", 2640, 1800, Tr(texts::kTitleNotice), ClassicFont(8.25)},
     };

@@ -38,6 +38,15 @@
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
+
+using platform::MakeButton;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
+using platform::ToQString;
+using platform::Tr;
+using platform::WindowRegistry;
+using platform::WithoutAccessKey;
 namespace {
 
 // The window's texts.

@@ -5,6 +5,8 @@
 #include "ui/result_texts.h"
 
 namespace quorvane::ui {
+
+using platform::Tr;
 namespace {
 
 QString RandomBetsText(int bets) {

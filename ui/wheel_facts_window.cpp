@@ -14,6 +14,10 @@
 #include "ui/wheel_facts_text.h"
 
 namespace quorvane::ui {
+
+using platform::MakeButton;
+using platform::ToQString;
+using platform::Tr;
 namespace {
 
 QTableView* MakeTable(QWidget* parent, const FactsSectionText& section, int index) {

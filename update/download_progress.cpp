@@ -31,16 +31,17 @@ void ShowProgress(QProgressDialog& dialog, const ProgressView& view, const Progr
             dialog.setRange(0, 0);
         }
     } else if (fileName.isEmpty()) {
-        dialog.setLabelText(ui::Tr(texts::kProgressChecking));
+        dialog.setLabelText(platform::Tr(texts::kProgressChecking));
         dialog.setRange(0, 0);
     } else if (total > 0) {
-        dialog.setLabelText(ui::Tr(texts::kProgressBytesOfTotal)
+        dialog.setLabelText(platform::Tr(texts::kProgressBytesOfTotal)
                                 .arg(fileName, QString::number(received), QString::number(total)));
         dialog.setRange(0, kPercent);
         dialog.setValue(
             static_cast<int>(std::min<std::int64_t>(received, total) * kPercent / total));
     } else {
-        dialog.setLabelText(ui::Tr(texts::kProgressBytes).arg(fileName, QString::number(received)));
+        dialog.setLabelText(
+            platform::Tr(texts::kProgressBytes).arg(fileName, QString::number(received)));
         dialog.setRange(0, 0);
     }
 }
@@ -56,11 +57,11 @@ void RunWithProgress(const ProgressView& view,
 
     QProgressDialog dialog(QApplication::activeWindow());
     dialog.setObjectName(QStringLiteral("dlgDownloadProgress"));
-    dialog.setAccessibleName(ui::Tr(texts::kProgressTitle));
-    dialog.setWindowTitle(ui::Tr(texts::kProgressTitle));
-    auto* cancel = new QPushButton(ui::Tr(texts::kProgressCancel), &dialog);
+    dialog.setAccessibleName(platform::Tr(texts::kProgressTitle));
+    dialog.setWindowTitle(platform::Tr(texts::kProgressTitle));
+    auto* cancel = new QPushButton(platform::Tr(texts::kProgressCancel), &dialog);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
-    cancel->setAccessibleName(ui::Tr(texts::kProgressCancel));
+    cancel->setAccessibleName(platform::Tr(texts::kProgressCancel));
     dialog.setCancelButton(cancel);
     dialog.setWindowModality(Qt::ApplicationModal);
     // The window is shown by the timer below, never by the dialog's own estimate.

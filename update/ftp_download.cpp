@@ -57,7 +57,7 @@ FetchResult FTPDownload(const UpdateServer& server, const QString& remoteName, P
     ftp.SetDeadline(watch.deadline);
     if (lcFtpTrace().isDebugEnabled()) {
         ftp.SetTrace([](std::string_view line) {
-            qCDebug(lcFtpTrace).noquote() << ui::ToQString(line).trimmed();
+            qCDebug(lcFtpTrace).noquote() << platform::ToQString(line).trimmed();
         });
     }
     const net::FtpSession::Sink save = [&target, &watch](std::span<const char> bytes) {

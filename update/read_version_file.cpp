@@ -15,8 +15,8 @@ namespace quorvane::update {
 VersionInfo ReadVersionFile(const QString& path) {
     const QString shownPath = QDir::toNativeSeparators(path);
     const auto report = [&shownPath](const QString& why) {
-        ui::MessageBoxes::Show(ui::Tr(texts::kReadError).arg(shownPath, why),
-                               ui::MessageIcon::Critical, ui::MessageButtons::Ok);
+        platform::MessageBoxes::Show(platform::Tr(texts::kReadError).arg(shownPath, why),
+                                     platform::MessageIcon::Critical, platform::MessageButtons::Ok);
     };
 
     // The lines of the file while it is open; a failed read closes it.
@@ -36,7 +36,7 @@ VersionInfo ReadVersionFile(const QString& path) {
         } else if ((*open).*line) {
             buffer = *((*open).*line);
         } else {
-            report(ui::Tr(texts::kInputPastEnd));
+            report(platform::Tr(texts::kInputPastEnd));
             open.reset();
         }
     };

@@ -24,11 +24,15 @@
 #include "update/version_file.h"
 
 namespace quorvane::update {
+
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
 namespace {
 
-using ui::MessageBoxes;
-using ui::MessageButtons;
-using ui::MessageIcon;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageIcon;
 
 const QString kVersionFileName = QStringLiteral("version.txt");
 // The progress window stays away while a check on a normal server runs.
@@ -52,7 +56,7 @@ public:
             PendingFile::RemoveStale(folder, kStaleAfter);
         }
         if (!config_.refusal.isEmpty()) {
-            End(ui::Tr(texts::kCheckFailed).arg(config_.refusal), MessageIcon::Exclamation);
+            End(platform::Tr(texts::kCheckFailed).arg(config_.refusal), MessageIcon::Exclamation);
             return;
         }
         const QString localCopy = QDir(dataFolder_).filePath(kVersionFileName);
@@ -62,7 +66,7 @@ public:
                             .failure = texts::kCheckFailed,
                             .cancelled = texts::kCheckCancelled,
                             .folderMissing = texts::kCauseDataFolderMissing,
-                            .fileMissing = ui::Tr(texts::kCauseVersionFileMissing),
+                            .fileMissing = platform::Tr(texts::kCauseVersionFileMissing),
                             .view = {.fileName = {}, .showAfter = kQuietCheck},
                             .timeoutSeconds = config_.versionFileTimeoutSeconds};
         if (!Fetch(versionJob)) {
@@ -70,36 +74,38 @@ public:
         }
         const VersionInfo version = ReadVersionFile(localCopy);
         QFile::remove(localCopy);
-        if (!IsNewerVersion(version.latestVersion, ui::ToQString(kProgramVersion))) {
-            End(ui::Tr(texts::kMostRecent));
+        if (!IsNewerVersion(version.latestVersion,
+                            platform::ToQString(platform::kProgramVersion))) {
+            End(platform::Tr(texts::kMostRecent));
             return;
         }
         const QString& installer = version.installerName;
         if (!IsValidInstallerName(installer)) {
-            End(ui::Tr(texts::kInvalidInstallerName), MessageIcon::Exclamation);
+            End(platform::Tr(texts::kInvalidInstallerName), MessageIcon::Exclamation);
             return;
         }
         std::optional<QByteArray> checksum;
         if (version.checksumLine) {
             checksum = ParseChecksumLine(*version.checksumLine);
             if (!checksum) {
-                End(ui::Tr(texts::kChecksumLineInvalid), MessageIcon::Exclamation);
+                End(platform::Tr(texts::kChecksumLineInvalid), MessageIcon::Exclamation);
                 return;
             }
         }
-        if (MessageBoxes::Show(ui::Tr(texts::kNewVersionQuestion), MessageIcon::Question,
-                               MessageButtons::YesNo,
-                               ui::Tr(texts::kDownloadTitle)) != ui::MessageAnswer::Yes) {
+        if (MessageBoxes::Show(platform::Tr(texts::kNewVersionQuestion), MessageIcon::Question,
+                               MessageButtons::YesNo, platform::Tr(texts::kDownloadTitle)) !=
+            platform::MessageAnswer::Yes) {
             return;
         }
         const QString target = QDir(downloadsFolder_).filePath(installer);
         // Also a symbolic link that leads nowhere takes the name.
         const bool taken = QFileInfo(target).exists() || QFileInfo(target).isSymLink();
-        if (taken && MessageBoxes::Show(
-                         ui::Tr(texts::kReplaceQuestion).arg(installer, Shown(downloadsFolder_)),
-                         MessageIcon::Question, MessageButtons::YesNo,
-                         ui::Tr(texts::kDownloadTitle)) != ui::MessageAnswer::Yes) {
-            End(ui::Tr(texts::kReplaceDeclined).arg(installer, Shown(downloadsFolder_)),
+        if (taken &&
+            MessageBoxes::Show(
+                platform::Tr(texts::kReplaceQuestion).arg(installer, Shown(downloadsFolder_)),
+                MessageIcon::Question, MessageButtons::YesNo,
+                platform::Tr(texts::kDownloadTitle)) != platform::MessageAnswer::Yes) {
+            End(platform::Tr(texts::kReplaceDeclined).arg(installer, Shown(downloadsFolder_)),
                 MessageIcon::Information);
             return;
         }
@@ -110,7 +116,7 @@ public:
             .failure = texts::kDownloadFailed,
             .cancelled = texts::kDownloadCancelled,
             .folderMissing = texts::kCauseDownloadsMissing,
-            .fileMissing = ui::Tr(texts::kCauseInstallerMissing).arg(installer),
+            .fileMissing = platform::Tr(texts::kCauseInstallerMissing).arg(installer),
             .view = {.fileName = installer, .showAfter = {}},
             .existing = taken ? PendingFile::Existing::Replace : PendingFile::Existing::Keep,
             .sha256 = checksum};
@@ -119,12 +125,13 @@ public:
             return;
         }
         // Without a size or a checksum a transfer that ended early looks like a whole one.
-        const QString unchecked = checksum || announcedSize >= 0
-                                      ? QString()
-                                      : ui::Tr(texts::kSizeUnknown) + QStringLiteral("\r\n\r\n");
-        End(ui::Tr(texts::kComplete).arg(Shown(target), unchecked), MessageIcon::Information,
-            ui::Tr(texts::kCompleteTitle));
-        ui::ProcessControl::EndNow();
+        const QString unchecked =
+            checksum || announcedSize >= 0
+                ? QString()
+                : platform::Tr(texts::kSizeUnknown) + QStringLiteral("\r\n\r\n");
+        End(platform::Tr(texts::kComplete).arg(Shown(target), unchecked), MessageIcon::Information,
+            platform::Tr(texts::kCompleteTitle));
+        platform::ProcessControl::EndNow();
     }
 
 private:
@@ -152,7 +159,7 @@ private:
     }
 
     void EndWithFailure(const char* frame, const QString& cause) {
-        End(ui::Tr(frame).arg(cause), MessageIcon::Exclamation);
+        End(platform::Tr(frame).arg(cause), MessageIcon::Exclamation);
     }
 
     // What a failed fetch tells the user.
@@ -160,36 +167,36 @@ private:
         const UpdateServer& server = config_.server;
         switch (result.failure) {
             case FetchFailure::CannotConnect:
-                return ui::Tr(texts::kCauseCannotConnect).arg(server.host);
+                return platform::Tr(texts::kCauseCannotConnect).arg(server.host);
             case FetchFailure::LoginRefused:
-                return ui::Tr(texts::kCauseLoginRefused);
+                return platform::Tr(texts::kCauseLoginRefused);
             case FetchFailure::FolderMissing:
-                return ui::Tr(texts::kCauseFolderMissing).arg(server.folder);
+                return platform::Tr(texts::kCauseFolderMissing).arg(server.folder);
             case FetchFailure::FileMissing:
                 return job.fileMissing;
             case FetchFailure::TimedOut:
-                return ui::Tr(texts::kCauseTimedOut);
+                return platform::Tr(texts::kCauseTimedOut);
             case FetchFailure::DeadlinePassed:
-                return ui::Tr(texts::kCauseDeadline).arg(job.timeoutSeconds);
+                return platform::Tr(texts::kCauseDeadline).arg(job.timeoutSeconds);
             case FetchFailure::DataConnectionFailed:
-                return ui::Tr(texts::kCauseDataConnection).arg(server.host, result.detail);
+                return platform::Tr(texts::kCauseDataConnection).arg(server.host, result.detail);
             case FetchFailure::TlsUnavailable:
-                return ui::Tr(config_.tlsForPassword ? texts::kCauseTlsForPassword
-                                                     : texts::kCauseTlsUnavailable);
+                return platform::Tr(config_.tlsForPassword ? texts::kCauseTlsForPassword
+                                                           : texts::kCauseTlsUnavailable);
             case FetchFailure::TlsFailed:
-                return ui::Tr(texts::kCauseTlsFailed).arg(result.detail);
+                return platform::Tr(texts::kCauseTlsFailed).arg(result.detail);
             case FetchFailure::TooLarge:
-                return ui::Tr(texts::kCauseTooLarge).arg(job.maxBytes);
+                return platform::Tr(texts::kCauseTooLarge).arg(job.maxBytes);
             case FetchFailure::TransferBroken:
-                return ui::Tr(texts::kCauseTransferBroken).arg(result.detail);
+                return platform::Tr(texts::kCauseTransferBroken).arg(result.detail);
             case FetchFailure::LocalWrite:
-                return ui::Tr(texts::kCauseLocalWrite).arg(Shown(job.folder), result.detail);
+                return platform::Tr(texts::kCauseLocalWrite).arg(Shown(job.folder), result.detail);
             case FetchFailure::None:
             case FetchFailure::Cancelled:
             case FetchFailure::Other:
                 break;
         }
-        return ui::Tr(texts::kCauseOther).arg(result.detail);
+        return platform::Tr(texts::kCauseOther).arg(result.detail);
     }
 
     // Fetches the file into its folder under its own name, on a worker thread while the
@@ -197,7 +204,7 @@ private:
     // then nothing is left behind. `announcedSize` receives the size the server gave, -1: none.
     bool Fetch(const FetchJob& job, std::int64_t* announcedSize = nullptr) {
         if (!QFileInfo(job.folder).isDir()) {
-            EndWithFailure(job.failure, ui::Tr(job.folderMissing).arg(Shown(job.folder)));
+            EndWithFailure(job.failure, platform::Tr(job.folderMissing).arg(Shown(job.folder)));
             return false;
         }
         PendingFile file(job.folder);
@@ -219,14 +226,14 @@ private:
         }
         if (result.Succeeded() && job.sha256 && digest.result() != *job.sha256) {
             file.Discard();
-            EndWithFailure(job.failure, ui::Tr(texts::kCauseChecksumMismatch));
+            EndWithFailure(job.failure, platform::Tr(texts::kCauseChecksumMismatch));
             return false;
         }
         if (result.Succeeded() && !file.Commit(job.remoteName, job.existing)) {
             if (file.NameTaken()) {
                 EndWithFailure(
                     job.failure,
-                    ui::Tr(texts::kCauseNameTaken).arg(job.remoteName, Shown(job.folder)));
+                    platform::Tr(texts::kCauseNameTaken).arg(job.remoteName, Shown(job.folder)));
                 return false;
             }
             result = {FetchFailure::LocalWrite, file.ErrorText()};
@@ -236,7 +243,7 @@ private:
         }
         file.Discard();
         if (result.failure == FetchFailure::Cancelled) {
-            End(ui::Tr(job.cancelled), MessageIcon::Information);
+            End(platform::Tr(job.cancelled), MessageIcon::Information);
         } else {
             EndWithFailure(job.failure, Cause(result, job));
         }
@@ -258,11 +265,11 @@ void CheckForNewVersion() {
         return;
     }
     running = true;
-    QList<ui::RefusedSetting> refused;
+    QList<platform::RefusedSetting> refused;
     const UpdateSettings settings = ReadUpdateSettings(&refused);
     VersionCheck check(
         MakeUpdateConfig(settings, refused, CurrentPasswordStore().ReadUpdatePassword()),
-        ui::DataFolder(), ui::DownloadsFolder());
+        platform::DataFolder(), platform::DownloadsFolder());
     check.Run();
     running = false;
 }

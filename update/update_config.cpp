@@ -51,11 +51,12 @@ std::optional<ServerAddress> ParseServerAddress(const QString& text) {
 }
 
 UpdateConfig MakeUpdateConfig(const UpdateSettings& settings,
-                              const QList<ui::RefusedSetting>& refused, const QString& password) {
+                              const QList<platform::RefusedSetting>& refused,
+                              const QString& password) {
     UpdateConfig config;
-    for (const ui::RefusedSetting& setting : refused) {
+    for (const platform::RefusedSetting& setting : refused) {
         config.ignored
-            << ui::Tr(texts::kSettingIgnored).arg(setting.key, setting.written, setting.kept);
+            << platform::Tr(texts::kSettingIgnored).arg(setting.key, setting.written, setting.kept);
     }
     UpdateServer& server = config.server;
     server.userName = settings.userName;
@@ -71,7 +72,7 @@ UpdateConfig MakeUpdateConfig(const UpdateSettings& settings,
 
     const std::optional<ServerAddress> address = ParseServerAddress(settings.server);
     if (!address) {
-        config.refusal = ui::Tr(texts::kCauseBadServer).arg(settings.server);
+        config.refusal = platform::Tr(texts::kCauseBadServer).arg(settings.server);
     } else {
         server.host = address->host;
         if (address->port != 0) {
@@ -80,9 +81,9 @@ UpdateConfig MakeUpdateConfig(const UpdateSettings& settings,
     }
     // libcurl sends both as they are: a line break would start a further FTP command.
     if (HasControlCharacter(server.userName)) {
-        config.refusal = ui::Tr(texts::kCauseUserNameControl);
+        config.refusal = platform::Tr(texts::kCauseUserNameControl);
     } else if (HasControlCharacter(password)) {
-        config.refusal = ui::Tr(texts::kCausePasswordControl);
+        config.refusal = platform::Tr(texts::kCausePasswordControl);
     }
     return config;
 }

@@ -46,6 +46,7 @@ struct UpdateConfig {
 // accepted. A user name or password with a control character, or an UpdateServer that
 // ParseServerAddress refuses, gives a refusal.
 UpdateConfig MakeUpdateConfig(const UpdateSettings& settings,
-                              const QList<ui::RefusedSetting>& refused, const QString& password);
+                              const QList<platform::RefusedSetting>& refused,
+                              const QString& password);
 
 }  // namespace quorvane::update

@@ -3,17 +3,20 @@
 #include <limits>
 
 namespace quorvane::update {
+
+using platform::Setting;
+using platform::SettingRange;
 namespace {
 
-using ui::Setting;
-using ui::SettingRange;
+using platform::Setting;
+using platform::SettingRange;
 
 // A TCP port.
 constexpr SettingRange kPort{1, 65535};
 // A count, a size or a wait: zero or less would stop every transfer or never end a wait.
 constexpr SettingRange kPositive{1, std::numeric_limits<qint64>::max()};
 
-constexpr ui::SettingRow<UpdateSettings> kUpdateSettingsTable[] = {
+constexpr platform::SettingRow<UpdateSettings> kUpdateSettingsTable[] = {
     Setting<UpdateSettings, &UpdateSettings::server>("UpdateServer"),
     Setting<UpdateSettings, &UpdateSettings::userName>("UpdateUserName"),
     Setting<UpdateSettings, &UpdateSettings::folder>("UpdateFolder"),
@@ -35,15 +38,16 @@ constexpr ui::SettingRow<UpdateSettings> kUpdateSettingsTable[] = {
 
 }  // namespace
 
-UpdateSettings ReadUpdateSettings(QList<ui::RefusedSetting>* refused) {
-    return ReadUpdateSettingsFrom(ui::SettingsFilePath(), refused);
+UpdateSettings ReadUpdateSettings(QList<platform::RefusedSetting>* refused) {
+    return ReadUpdateSettingsFrom(platform::SettingsFilePath(), refused);
 }
 
-UpdateSettings ReadUpdateSettingsFrom(const QString& path, QList<ui::RefusedSetting>* refused) {
-    return ui::ReadSettings(path, UpdateSettingsTable(), refused);
+UpdateSettings ReadUpdateSettingsFrom(const QString& path,
+                                      QList<platform::RefusedSetting>* refused) {
+    return platform::ReadSettings(path, UpdateSettingsTable(), refused);
 }
 
-std::span<const ui::SettingRow<UpdateSettings>> UpdateSettingsTable() {
+std::span<const platform::SettingRow<UpdateSettings>> UpdateSettingsTable() {
     return kUpdateSettingsTable;
 }
 

@@ -10,7 +10,7 @@
 
 namespace quorvane::update {
 
-// The update check's keys of the settings file (ui::SettingsFilePath) as written there, each
+// The update check's keys of the settings file (platform::SettingsFilePath) as written there, each
 // defaulting to its value in a default-built UpdateSettings. The password is not among them:
 // the caller takes it from the keychain. MakeUpdateConfig turns them into what a check uses.
 struct UpdateSettings {
@@ -29,11 +29,11 @@ struct UpdateSettings {
 // take (a port outside 1 to 65535, a number below 1, a yes/no that is not true/false/1/0, a
 // list) leaves the default in place and is added to `refused` when given. Each check reads
 // them afresh.
-UpdateSettings ReadUpdateSettings(QList<ui::RefusedSetting>* refused = nullptr);
+UpdateSettings ReadUpdateSettings(QList<platform::RefusedSetting>* refused = nullptr);
 UpdateSettings ReadUpdateSettingsFrom(const QString& path,
-                                      QList<ui::RefusedSetting>* refused = nullptr);
+                                      QList<platform::RefusedSetting>* refused = nullptr);
 
 // The rows behind ReadUpdateSettings, one per key.
-std::span<const ui::SettingRow<UpdateSettings>> UpdateSettingsTable();
+std::span<const platform::SettingRow<UpdateSettings>> UpdateSettingsTable();
 
 }  // namespace quorvane::update

@@ -75,7 +75,7 @@ bool IsAsciiHexDigit(QChar c) {
 }  // namespace
 
 QString DecodeVersionText(const QByteArray& bytes) {
-    return ui::DecodeAnsiText(bytes);
+    return platform::DecodeAnsiText(bytes);
 }
 
 VersionLines SplitVersionLines(const QString& text) {

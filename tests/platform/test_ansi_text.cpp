@@ -4,7 +4,7 @@
 
 #include "platform/ansi_text.h"
 
-using namespace quorvane::ui;
+using namespace quorvane::platform;
 
 class AnsiTextTest : public QObject {
     Q_OBJECT

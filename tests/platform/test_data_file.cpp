@@ -16,7 +16,7 @@
 
 #include "platform/data_file.h"
 
-using namespace quorvane::ui;
+using namespace quorvane::platform;
 
 class DataFileTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 
 #include "platform/settings.h"
 
-using namespace quorvane::ui;
+using namespace quorvane::platform;
 
 namespace {
 

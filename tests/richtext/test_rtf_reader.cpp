@@ -15,9 +15,13 @@
 #include "richtext/rtf_document_builder.h"
 #include "richtext/rtf_reader.h"
 
-using namespace quorvane::ui;
+using quorvane::richtext::kMaxRtfDocumentHeight;
+using quorvane::richtext::kMaxRtfGroupDepth;
+using quorvane::richtext::ReadRtf;
+using quorvane::richtext::RtfError;
+using quorvane::richtext::RtfLoader;
 
-Q_DECLARE_METATYPE(quorvane::ui::RtfError)
+Q_DECLARE_METATYPE(quorvane::richtext::RtfError)
 
 namespace {
 
@@ -804,7 +808,7 @@ void RtfReaderTest::longContentIsSplitIntoBoundedPieces() {
     rtf += "}";
     QTextDocument document;
     QCOMPARE(ReadRtf(rtf, document), RtfError::None);
-    using rtf::DocumentBuilder;
+    using quorvane::richtext::DocumentBuilder;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         qsizetype weight = 0;
         for (auto it = block.begin(); !it.atEnd(); ++it) {

@@ -19,6 +19,7 @@
 #include "store/store_worker.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
 
 namespace {
 

@@ -17,6 +17,7 @@
 #include "store/schema.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
 
 Q_DECLARE_METATYPE(quorvane::GameKind)
 

@@ -22,6 +22,7 @@
 #include "store/schema.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
 
 namespace {
 

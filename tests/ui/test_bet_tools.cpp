@@ -46,6 +46,8 @@
 #include "ui/wheel_facts_text.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 

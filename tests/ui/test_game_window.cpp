@@ -19,6 +19,7 @@
 #include "ui/selection_wait.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 

@@ -25,10 +25,10 @@ namespace quorvane::ui::testing {
 
 // Forgets every window, then registers a plain main window "frmMain" and the game windows.
 inline void RegisterTestWindows() {
-    WindowRegistry::Instance().Clear();
-    WindowRegistry::Instance().Register(kMainWindowName, [] {
+    platform::WindowRegistry::Instance().Clear();
+    platform::WindowRegistry::Instance().Register(platform::kMainWindowName, [] {
         auto* main = new QWidget;
-        main->setObjectName(kMainWindowName);
+        main->setObjectName(platform::kMainWindowName);
         return main;
     });
     RegisterGameWindows();
@@ -38,13 +38,15 @@ inline void RegisterTestWindows() {
 inline void AddGameRows() {
     QTest::addColumn<GameKind>("kind");
     for (const GameSpec& game : GameCatalogue::All()) {
-        QTest::newRow(ToQString(PresentationOf(game.kind).gameWindowName).toUtf8().constData())
+        QTest::newRow(
+            platform::ToQString(PresentationOf(game.kind).gameWindowName).toUtf8().constData())
             << game.kind;
     }
 }
 
 inline QWidget* OpenGame(GameKind kind) {
-    return WindowRegistry::Instance().Show(ToQString(PresentationOf(kind).gameWindowName));
+    return platform::WindowRegistry::Instance().Show(
+        platform::ToQString(PresentationOf(kind).gameWindowName));
 }
 
 template <typename T = QWidget>
@@ -57,7 +59,7 @@ inline QListWidget* FavouriteList(const QWidget* window) {
 }
 
 inline QLineEdit* SlotBox(const QWidget* window, int slot) {
-    return Child<QLineEdit>(window, ToQString(SlotNameOf(slot).boxName));
+    return Child<QLineEdit>(window, platform::ToQString(SlotNameOf(slot).boxName));
 }
 
 inline QStringList SlotTexts(const QWidget* window, GameKind kind) {
@@ -71,7 +73,7 @@ inline QStringList SlotTexts(const QWidget* window, GameKind kind) {
 
 // Bet k as the window holds it, in the engine's form (a two-line bet with CR LF).
 inline QString BetText(const QWidget* window, int bet) {
-    const QString name = ToQString(BetBoxName(bet));
+    const QString name = platform::ToQString(BetBoxName(bet));
     if (const auto* line = Child<QLineEdit>(window, name)) {
         return line->text();
     }
@@ -183,7 +185,7 @@ private:
         ++returned_;
     }
     // The tests install an end handler, so this stops the waits without ending the process.
-    static void RequestEndOnFailure() { ProcessControl::EndNow(); }
+    static void RequestEndOnFailure() { platform::ProcessControl::EndNow(); }
 
     std::vector<std::function<void()>> steps_;
     std::size_t next_ = 0;

@@ -30,12 +30,14 @@
 #include "ui/results_import.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageIcon;
+using platform::MessageRequest;
 using quorvane::testing::HttpsTestServer;
 using quorvane::testing::TestCertificates;
-using ui::MessageAnswer;
-using ui::MessageBoxes;
-using ui::MessageIcon;
-using ui::MessageRequest;
 
 namespace {
 
@@ -106,8 +108,8 @@ private slots:
                  qPrintable(stranger_.Error()));
         MessageBoxes::SetResponder([this](const MessageRequest& request) {
             messages_ << request;
-            return request.buttons == ui::MessageButtons::YesNo ? MessageAnswer::Yes
-                                                                : MessageAnswer::Ok;
+            return request.buttons == platform::MessageButtons::YesNo ? MessageAnswer::Yes
+                                                                      : MessageAnswer::Ok;
         });
     }
 
@@ -173,7 +175,7 @@ private slots:
             addresses << (path.startsWith(QLatin1String("http")) ? path : server.Address(path));
         }
         {
-            QSettings settings(ui::SettingsFilePath(), QSettings::IniFormat);
+            QSettings settings(platform::SettingsFilePath(), QSettings::IniFormat);
             settings.clear();
             settings.setValue(SettingKey(scenario.game), addresses);
             settings.setValue(
@@ -264,7 +266,7 @@ private slots:
             QVERIFY(QFile::link(kind, caFile));
         }
         {
-            QSettings settings(ui::SettingsFilePath(), QSettings::IniFormat);
+            QSettings settings(platform::SettingsFilePath(), QSettings::IniFormat);
             settings.clear();
             settings.setValue(SettingKey(GameKind::LottoTexas),
                               trusted_.Address(QStringLiteral("lottotexas.csv")));
@@ -316,7 +318,7 @@ private slots:
         std::map<GameKind, int> expected;
         int files = 0;
         {
-            QSettings settings(ui::SettingsFilePath(), QSettings::IniFormat);
+            QSettings settings(platform::SettingsFilePath(), QSettings::IniFormat);
             settings.clear();
             settings.setValue(QStringLiteral("HistoryCaFile"),
                               certificates_.AuthorityFile(kTrusted));
@@ -380,7 +382,7 @@ private slots:
             QCOMPARE(DrawStore(database).Count(game.game), expected[game.game]);
             if (game.game != GameKind::PowerBall) {
                 QVERIFY(expected[game.game] > 0);
-                const QString name = ui::ToQString(Game(game.game).gameName);
+                const QString name = platform::ToQString(Game(game.game).gameName);
                 QVERIFY2(summary.contains(QStringLiteral("%1: %2 new draws, 0 changed.")
                                               .arg(name)
                                               .arg(expected[game.game])),
@@ -395,12 +397,13 @@ private slots:
         QTemporaryDir data;
         QVERIFY(data.isValid());
         {
-            QSettings settings(ui::SettingsFilePath(), QSettings::IniFormat);
+            QSettings settings(platform::SettingsFilePath(), QSettings::IniFormat);
             settings.clear();
             settings.setValue(QStringLiteral("HistoryCaFile"),
                               certificates_.AuthorityFile(kTrusted));
             settings.setValue(QLatin1String(ui::kUpdateAfterStartKey), true);
-            for (const ui::SettingRow<ui::HistorySettings>& row : ui::HistorySettingsTable()) {
+            for (const platform::SettingRow<ui::HistorySettings>& row :
+                 ui::HistorySettingsTable()) {
                 if (QLatin1String(row.key).startsWith(QLatin1String("HistoryAddress"))) {
                     settings.setValue(QLatin1String(row.key),
                                       trusted_.Address(QStringLiteral("gone.csv")));

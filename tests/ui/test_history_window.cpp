@@ -51,6 +51,8 @@
 #include "ui/main_window.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 

@@ -25,6 +25,8 @@
 #include "ui/info_window.h"
 
 using namespace quorvane::ui;
+using namespace quorvane::richtext;
+using namespace quorvane::platform;
 
 namespace {
 

@@ -45,10 +45,12 @@
 #include "ui/selection_wait.h"
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
-Q_DECLARE_METATYPE(quorvane::ui::MessageAnswer)
+Q_DECLARE_METATYPE(quorvane::platform::MessageAnswer)
 
 namespace {
 

@@ -31,6 +31,17 @@
 #include "ui/texas_clock.h"
 
 namespace quorvane::ui {
+
+using store::Database;
+using store::DrawStore;
+using store::SavedPlay;
+
+using platform::MessageAnswer;
+using platform::MessageBoxes;
+using platform::MessageButtons;
+using platform::MessageRequest;
+using platform::OverrideDataFolder;
+using platform::WindowRegistry;
 namespace {
 
 // Tuesday 2026-12-15, 1 p.m. in Texas (CST, UTC-6).

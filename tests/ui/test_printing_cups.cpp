@@ -14,6 +14,7 @@
 #include "ui/game_window.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
@@ -184,7 +185,7 @@ private slots:
         QVERIFY(Click(window, "Printer"));
         const bool restored = RunCups(restore);
         QCOMPARE(messages_.size(), 1);
-        QCOMPARE(messages_[0].text, QString(texts::kPrinterFailed).arg(kQueue));
+        QCOMPARE(messages_[0].text, QString(ui::texts::kPrinterFailed).arg(kQueue));
         QCOMPARE(messages_[0].icon, MessageIcon::Exclamation);
         QVERIFY(StateOf(window, kind) == before);
         QVERIFY(restored);

@@ -18,6 +18,7 @@
 #include "ui/game_window.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace quorvane::ui::testing;
 
@@ -213,12 +214,12 @@ private slots:
         QVERIFY(Click(window, "Printer"));
 
         QCOMPARE(messages_.size(), fails ? 2 : 1);
-        QCOMPARE(messages_[0].text, QString(texts::kNoDefaultPrinter));
+        QCOMPARE(messages_[0].text, QString(ui::texts::kNoDefaultPrinter));
         QCOMPARE(messages_[0].buttons, MessageButtons::YesNo);
         QCOMPARE(chooserCalls_, yes ? QStringList{"Two Step Bets List.pdf"} : QStringList{});
         if (fails) {
             QCOMPARE(messages_[1].text,
-                     QString(texts::kPdfFailed).arg(QDir::toNativeSeparators(chosenPath_)));
+                     QString(ui::texts::kPdfFailed).arg(QDir::toNativeSeparators(chosenPath_)));
         }
         QCOMPARE(!chosenPath_.isEmpty() && QFile::exists(chosenPath_), writes);
         if (writes) {

@@ -18,6 +18,7 @@
 #include "ui/wheel_facts_text.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 
 using BetList = std::vector<std::string>;

@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 
 using namespace quorvane::ui;
+using namespace quorvane::platform;
 
 class FakeScreenSaver : public QObject, protected QDBusContext {
     Q_OBJECT

@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace std::chrono_literals;
 

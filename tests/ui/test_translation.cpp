@@ -42,6 +42,7 @@
 #include "ui/wheel_designer_window.h"
 
 using namespace quorvane;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 
 namespace {

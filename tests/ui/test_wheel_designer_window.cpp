@@ -51,6 +51,8 @@
 Q_DECLARE_METATYPE(quorvane::GameKind)
 
 using namespace quorvane;
+using namespace quorvane::store;
+using namespace quorvane::platform;
 using namespace quorvane::ui;
 using namespace std::chrono_literals;
 

@@ -22,14 +22,14 @@
 #include "ui/main_window.h"
 #include "update/password_store.h"
 
+using quorvane::platform::MessageAnswer;
+using quorvane::platform::MessageBoxes;
+using quorvane::platform::MessageButtons;
+using quorvane::platform::MessageIcon;
+using quorvane::platform::MessageRequest;
+using quorvane::platform::ProcessControl;
 using quorvane::testing::FtpServerOptions;
 using quorvane::testing::FtpTestServer;
-using quorvane::ui::MessageAnswer;
-using quorvane::ui::MessageBoxes;
-using quorvane::ui::MessageButtons;
-using quorvane::ui::MessageIcon;
-using quorvane::ui::MessageRequest;
-using quorvane::ui::ProcessControl;
 namespace update = quorvane::update;
 
 namespace {
@@ -200,9 +200,9 @@ private slots:
         QVERIFY(userDirs.open(QIODevice::WriteOnly));
         userDirs.write("XDG_DOWNLOAD_DIR=\"" + QFile::encodeName(Downloads()) + "\"\n");
         userDirs.close();
-        QCOMPARE(quorvane::ui::DownloadsFolder(), Downloads());
-        QCOMPARE(quorvane::ui::ProgramSettings::FilePath(), SettingsFile());
-        quorvane::ui::OverrideDataFolder(Data());
+        QCOMPARE(quorvane::platform::DownloadsFolder(), Downloads());
+        QCOMPARE(quorvane::platform::ProgramSettings::FilePath(), SettingsFile());
+        quorvane::platform::OverrideDataFolder(Data());
         update::OverridePasswordStore(passwords_);
         ProcessControl::SetEndHandler([this] { ++ends_; });
         MessageBoxes::SetResponder([this](const MessageRequest& request) {
@@ -223,7 +223,7 @@ private slots:
         MessageBoxes::SetResponder({});
         ProcessControl::SetEndHandler({});
         update::OverridePasswordStore({});
-        quorvane::ui::OverrideDataFolder({});
+        quorvane::platform::OverrideDataFolder({});
     }
 
     void check_data() {
@@ -622,7 +622,7 @@ private:
     void LookForNewVersion() {
         if (!mainWindow_) {
             mainWindow_ = std::make_unique<quorvane::ui::MainWindow>(
-                std::unique_ptr<quorvane::ui::ScreenLock>());
+                std::unique_ptr<quorvane::platform::ScreenLock>());
         }
         auto* entry = mainWindow_->findChild<QAction*>(QStringLiteral("mnuLookForNewVersion"));
         QVERIFY(entry != nullptr);

@@ -8,7 +8,8 @@
 #include "update/update_settings.h"
 
 using namespace quorvane::update;
-using quorvane::ui::RefusedSetting;
+using namespace quorvane::platform;
+using quorvane::platform::RefusedSetting;
 
 class UpdateSettingsTest : public QObject {
     Q_OBJECT

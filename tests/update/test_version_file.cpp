@@ -8,11 +8,11 @@
 #include "update/read_version_file.h"
 #include "update/version_file.h"
 
-using quorvane::ui::MessageAnswer;
-using quorvane::ui::MessageBoxes;
-using quorvane::ui::MessageButtons;
-using quorvane::ui::MessageIcon;
-using quorvane::ui::MessageRequest;
+using quorvane::platform::MessageAnswer;
+using quorvane::platform::MessageBoxes;
+using quorvane::platform::MessageButtons;
+using quorvane::platform::MessageIcon;
+using quorvane::platform::MessageRequest;
 namespace update = quorvane::update;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
