@@ -110,6 +110,10 @@ const QStringList& HistorySettings::AddressesOf(GameKind game) const {
     return addresses[static_cast<std::size_t>(game)];
 }
 
+const char* AddressKeyOf(GameKind game) {
+    return kGameFiles[static_cast<std::size_t>(game)].key;
+}
+
 HistorySettings ReadHistorySettings(QList<RefusedSetting>* refused) {
     return ReadHistorySettingsFrom(SettingsFilePath(), refused);
 }

@@ -48,6 +48,9 @@ struct HistorySettings {
 
 inline constexpr char kUpdateAfterStartKey[] = "HistoryUpdateAfterStart";
 
+// The settings key of `game`'s addresses ("HistoryAddressLottoTexas").
+const char* AddressKeyOf(GameKind game);
+
 // The settings file's values (or the given file's). A value that its key may not take (a size,
 // time-out or speed below 1, a list where one value belongs) leaves the default in place and is
 // added to `refused` when given.

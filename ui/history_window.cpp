@@ -116,6 +116,11 @@ QString GameName(GameKind game) {
     return ToQString(Game(game).gameName);
 }
 
+// Why nothing was downloaded for `game`: no address in its setting, named.
+QString NoAddressText(GameKind game) {
+    return Tr(texts::kNoAddress).arg(GameName(game), QLatin1String(AddressKeyOf(game)));
+}
+
 QString NowUtc() {
     return QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 }
@@ -755,7 +760,7 @@ void HistoryWindow::Download() {
         }
     }
     if (addresses.isEmpty()) {
-        ShowImportReport(Tr(texts::kNoAddress).arg(GameName(game)), false);
+        ShowImportReport(NoAddressText(game), false);
         return;
     }
     const DrawnPlaysSnapshot before = PlaysDrawnNotifier::Program().BeforeImport({&game, 1});
@@ -845,8 +850,7 @@ QString HistoryWindow::GetLatestResults(bool ask, const std::vector<GameKind>& g
             }
         }
         if (addresses.isEmpty()) {
-            lines << Tr(texts::kLatestFailed)
-                         .arg(GameName(game), Tr(texts::kNoAddress).arg(GameName(game)));
+            lines << Tr(texts::kLatestFailed).arg(GameName(game), NoAddressText(game));
             continue;
         }
         ResultsDownload download;

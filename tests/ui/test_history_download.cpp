@@ -160,6 +160,10 @@ private slots:
                                                .during = During::Cancel,
                                                .message = QStringLiteral("cancelled"),
                                                .icon = MessageIcon::Information};
+        QTest::newRow("no address, its setting named") << Scenario{
+            .paths = {},
+            .message = QStringLiteral("No results-file address is set for Lotto Texas \\(setting "
+                                      "HistoryAddressLottoTexas\\)\\. Nothing was downloaded\\.")};
         QTest::newRow("not https")
             << Scenario{.paths = {"http://127.0.0.1:9/lottotexas.csv"},
                         .message = QStringLiteral("not a secure https:// address")};
