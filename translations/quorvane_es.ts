@@ -1830,5 +1830,9 @@ Error: %2</source>
         <source>Bet #%1</source>
         <translation>Apuesta n.º %1</translation>
     </message>
+    <message>
+        <source>1 changed draw of %1 found by the automatic update waits for your answer.</source>
+        <translation>1 sorteo cambiado de %1 hallado por la actualización automática espera su respuesta.</translation>
+    </message>
 </context>
 </TS>

@@ -194,6 +194,8 @@ inline constexpr char kChangedDraw[] =
 inline constexpr char kChangedMore[] = QT_TRANSLATE_NOOP("Quorvane", "... and %1 more.");
 inline constexpr char kExtraBallPart[] = QT_TRANSLATE_NOOP("Quorvane", " %1 %2");
 inline constexpr char kMultiplierPart[] = QT_TRANSLATE_NOOP("Quorvane", " (multiplier %1)");
+inline constexpr char kWaitingChangeOne[] = QT_TRANSLATE_NOOP(
+    "Quorvane", "1 changed draw of %1 found by the automatic update waits for your answer.");
 inline constexpr char kWaitingChanges[] = QT_TRANSLATE_NOOP(
     "Quorvane", "%1 changed draws of %2 found by the automatic update wait for your answer.");
 inline constexpr char kReviewChanges[] = QT_TRANSLATE_NOOP("Quorvane", "Review &Changed Draws...");

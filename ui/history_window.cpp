@@ -723,8 +723,10 @@ void HistoryWindow::UpdateWaitingChanges() {
     QString problem;
     WaitForDatabase([&](Database& database) { waiting = WaitingChanges(database, game, problem); });
     const int count = waiting ? static_cast<int>(waiting->size()) : 0;
-    const QString text =
-        count == 0 ? QString() : Tr(texts::kWaitingChanges).arg(CountText(count), GameName(game));
+    const QString text = count == 0 ? QString()
+                         : count == 1
+                             ? Tr(texts::kWaitingChangeOne).arg(GameName(game))
+                             : Tr(texts::kWaitingChanges).arg(CountText(count), GameName(game));
     waitingChanges_->setText(text);
     waitingChanges_->setVisible(count > 0);
     reviewChanges_->setVisible(count > 0);

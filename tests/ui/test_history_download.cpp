@@ -448,7 +448,10 @@ private slots:
         auto* marked = window.findChild<QLabel*>(QStringLiteral("lblWaitingChanges"));
         auto* review = window.findChild<QPushButton*>(QStringLiteral("cmdReviewChanges"));
         QVERIFY(!marked->isHidden() && !review->isHidden());
-        QVERIFY(marked->text().startsWith(QStringLiteral("1 changed draws of Lotto Texas")));
+        QVERIFY2(
+            marked->text().startsWith(QStringLiteral("1 changed draw of Lotto Texas found by the "
+                                                     "automatic update waits")),
+            qPrintable(marked->text()));
         review->click();  // answered Yes
         QCOMPARE(messages_.size(), 1);
         QVERIFY(messages_.first().text.contains(QStringLiteral("stored 1-2-3-4-5-6")));
