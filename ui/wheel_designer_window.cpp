@@ -35,6 +35,8 @@
 #include "ui/game_presentation.h"
 #include "ui/refusal_text.h"
 #include "ui/result_texts.h"
+#include "ui/wheel_designer_text.h"
+#include "ui/wheel_designer_texts.h"
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
@@ -67,9 +69,12 @@ constexpr char kProblemTitle[] = QT_TRANSLATE_NOOP("Quorvane", "Wheel Designer")
 constexpr char kBackTestOrigin[] =
     QT_TRANSLATE_NOOP("Quorvane", "Bets: the %1 of the %2 wheel built in the Wheel Designer.");
 
+// The roles of a guarantee's match and numbers drawn in the guarantee box's items.
+constexpr int kMatchRole = Qt::UserRole;
+constexpr int kDrawnRole = Qt::UserRole + 1;
+
 QString CountText(int count) {
-    return count == 1 ? QStringLiteral("1 number chosen")
-                      : QStringLiteral("%1 numbers chosen").arg(count);
+    return count == 1 ? Tr(texts::kOneChosen) : Tr(texts::kChosenCount).arg(count);
 }
 
 QString Grouped(std::uint64_t value) {
@@ -77,18 +82,34 @@ QString Grouped(std::uint64_t value) {
 }
 
 QString BetsText(std::uint64_t bets) {
-    return Grouped(bets) + (bets == 1 ? QStringLiteral(" bet") : QStringLiteral(" bets"));
+    return BetCountText(bets);
 }
 
+// A typed guarantee: the label of the current language ("3 if 5"), or the English one, with
+// any blanks around the numbers and either case.
 std::optional<WheelGuarantee> ParseGuarantee(const QString& text) {
-    static const QRegularExpression kPattern(
-        QStringLiteral("^\\s*(\\d{1,3})\\s*if\\s*(\\d{1,3})\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = kPattern.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
+    const auto pattern = [](const QString& label) {
+        QString expression = QRegularExpression::escape(label.simplified());
+        expression.replace(QStringLiteral("\\ "), QStringLiteral("\\s*"));
+        // escape() puts a backslash before each "%".
+        expression.replace(QStringLiteral("\\%1"), QStringLiteral("\\s*(\\d{1,3})\\s*"));
+        expression.replace(QStringLiteral("\\%2"), QStringLiteral("\\s*(\\d{1,3})\\s*"));
+        return QRegularExpression(QStringLiteral("^\\s*") + expression + QStringLiteral("\\s*$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    const QString labels[] = {Tr(texts::kGuaranteeLabel),
+                              QString::fromUtf8(texts::kGuaranteeLabel)};
+    for (const QString& label : labels) {
+        // The label must name the match before the numbers drawn.
+        if (label.indexOf(QStringLiteral("%1")) > label.indexOf(QStringLiteral("%2"))) {
+            continue;
+        }
+        const QRegularExpressionMatch match = pattern(label).match(text);
+        if (match.hasMatch()) {
+            return WheelGuarantee{match.captured(1).toInt(), match.captured(2).toInt()};
+        }
     }
-    return WheelGuarantee{match.captured(1).toInt(), match.captured(2).toInt()};
+    return std::nullopt;
 }
 
 // "Shipped wheel for 18 numbers: 42 bets (it guarantees 4 if 5)" when the shipped wheel has
@@ -102,10 +123,10 @@ QString ShippedWheelLine(const GameSpec& game, int count, WheelGuarantee guarant
     if (shipped.empty() || match < guarantee.match) {
         return {};
     }
-    return QStringLiteral("The shipped wheel for %1 numbers: %2 (it guarantees %3)")
+    return Tr(texts::kShippedWheelLine)
         .arg(count)
         .arg(BetsText(shipped.size()))
-        .arg(QString::fromStdString(GuaranteeText({match, guarantee.drawn})));
+        .arg(GuaranteeLabel({match, guarantee.drawn}));
 }
 
 QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
@@ -202,8 +223,7 @@ void WheelDesignerWindow::BuildControls() {
     guarantee_ = Named(new QComboBox(this), "cboGuarantee", QStringLiteral("Guarantee"));
     guarantee_->setEditable(true);
     guarantee_->setInsertPolicy(QComboBox::NoInsert);
-    guarantee_->setToolTip(
-        QStringLiteral("\"3 if 5\": whenever 5 of your numbers are drawn, some bet holds 3"));
+    guarantee_->setToolTip(Tr(texts::kGuaranteeTip));
 
     build_ = MakeButton(this, "cmdBuild", Tr(kBuildCaption));
     cancel_ = MakeButton(this, "cmdCancel", Tr(kCancelCaption));
@@ -368,8 +388,11 @@ void WheelDesignerWindow::RefreshGuarantees(int count) {
     const QSignalBlocker block(guarantee_);
     guarantee_->clear();
     for (const GuaranteeChoice& choice : GuaranteeChoices(Game(Kind()), count)) {
-        if (choice.refusal.empty()) {
-            guarantee_->addItem(QString::fromStdString(GuaranteeText(choice.guarantee)));
+        if (!choice.refusal.Any()) {
+            guarantee_->addItem(GuaranteeLabel(choice.guarantee));
+            const int added = guarantee_->count() - 1;
+            guarantee_->setItemData(added, choice.guarantee.match, kMatchRole);
+            guarantee_->setItemData(added, choice.guarantee.drawn, kDrawnRole);
         }
     }
     const int at = guarantee_->findText(kept);
@@ -397,18 +420,23 @@ void WheelDesignerWindow::Build() {
         return;
     }
     const QString guaranteeText = guarantee_->currentText();
-    const std::optional<WheelGuarantee> guarantee = ParseGuarantee(guaranteeText);
+    std::optional<WheelGuarantee> guarantee;
+    // An item chosen holds its guarantee; a typed one is read from its text.
+    if (const int at = guarantee_->currentIndex();
+        at >= 0 && guarantee_->itemText(at) == guaranteeText) {
+        guarantee = WheelGuarantee{guarantee_->itemData(at, kMatchRole).toInt(),
+                                   guarantee_->itemData(at, kDrawnRole).toInt()};
+    } else {
+        guarantee = ParseGuarantee(guaranteeText);
+    }
     if (!guarantee) {
-        problem(QStringLiteral("\"%1\" is not a guarantee: write it as \"3 if 5\" (3 matched "
-                               "whenever 5 of your numbers are drawn).")
-                    .arg(guaranteeText.trimmed()));
+        problem(Tr(texts::kNotAGuarantee).arg(guaranteeText.trimmed()));
         return;
     }
     const int count = static_cast<int>(read.numbers.size());
-    const std::string refusal = GuaranteeProblem(game, count, *guarantee);
-    if (!refusal.empty()) {
-        problem(
-            QStringLiteral("The wheel cannot be built: %1.").arg(QString::fromStdString(refusal)));
+    const WheelProblem refusal = GuaranteeProblem(game, count, *guarantee);
+    if (refusal.Any()) {
+        problem(Tr(texts::kCannotBuild).arg(WheelProblemText(refusal)));
         return;
     }
 
@@ -424,7 +452,7 @@ void WheelDesignerWindow::Build() {
     job_ = std::make_unique<Job>();
     SetBuilding(true);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Building a first wheel..."));
+    status_->setText(Tr(texts::kBuildingFirst));
     Job* job = job_.get();
     job->thread = std::thread([this, job, request] {
         WheelControls controls;
@@ -456,7 +484,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
         typed << QString::number(number);
     }
     numbers_->setText(typed.join(QLatin1Char(' ')));
-    const QString wanted = QString::fromStdString(GuaranteeText(guarantee));
+    const QString wanted = GuaranteeLabel(guarantee);
     if (const int at = guarantee_->findText(wanted); at >= 0) {
         guarantee_->setCurrentIndex(at);
     } else {
@@ -470,7 +498,6 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
     built.reachedLowerBound = built.bets.size() <= built.lowerBound.bets;
     built.checkedSubsets = Choose(v, guarantee.drawn);
     built.origin = "search";
-    built.message = Tr(texts::kSmallerWheelOrigin).toStdString();
     WheelRequest request = DesignerRequest(game, numbers, guarantee);
     request.seed = seed_;
     request.timeBudget = timeBudget_;
@@ -479,7 +506,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
     building_ = guarantee;
     pending_.assign(numbers.begin(), numbers.end());
     buildingRequest_ = request;
-    ShowResult(built, guarantee);
+    ShowResult(built, guarantee, Tr(texts::kSmallerWheelOrigin));
     progress_->setValue(1000);
     SetBuilding(false);
     return true;
@@ -488,7 +515,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
 void WheelDesignerWindow::Cancel() {
     if (job_) {
         job_->cancel = true;
-        status_->setText(QStringLiteral("Cancelling..."));
+        status_->setText(Tr(texts::kCancelling));
         cancel_->setEnabled(false);
     }
 }
@@ -555,10 +582,9 @@ void WheelDesignerWindow::ProofFinished(const SmallestAnswer& answer) {
         BuiltWheel smaller = *shown_;
         smaller.bets = answer.smaller;
         smaller.reachedLowerBound = answer.smaller.size() <= smaller.lowerBound.bets;
-        smaller.message.clear();
         smaller.origin = "search";
         extra << Tr(texts::kFoundSmaller).arg(BetsText(answer.smaller.size()));
-        ShowResult(smaller, building_);
+        ShowResult(smaller, building_, QString());
     }
     extra << line;
     result_->appendPlainText(extra.join(QLatin1Char('\n')));
@@ -580,17 +606,16 @@ void WheelDesignerWindow::ShowProgress(const WheelProgress& progress) {
     }
     switch (progress.stage) {
         case WheelStage::Start:
-            status_->setText(QStringLiteral("Building a first wheel..."));
+            status_->setText(Tr(texts::kBuildingFirst));
             break;
         case WheelStage::Search:
-            status_->setText(QStringLiteral("Searching: %1 so far; no wheel has fewer than %2.")
+            status_->setText(Tr(texts::kSearching)
                                  .arg(BetsText(progress.bestBets))
                                  .arg(Grouped(progress.lowerBound)));
             break;
         case WheelStage::Proof:
-            status_->setText(QStringLiteral("Proving %1: checking every set of %2 drawn numbers...")
-                                 .arg(BetsText(progress.bestBets))
-                                 .arg(building_.drawn));
+            status_->setText(
+                Tr(texts::kProvingWheel).arg(BetsText(progress.bestBets)).arg(building_.drawn));
             break;
     }
 }
@@ -601,24 +626,24 @@ void WheelDesignerWindow::Finished(const BuiltWheel& built) {
     switch (built.status) {
         case WheelStatus::Built:
             progress_->setValue(1000);
-            ShowResult(built, building_);
+            ShowResult(built, building_, SearchEndText(built));
             return;
         case WheelStatus::Cancelled:
             progress_->setValue(0);
-            status_->setText(QStringLiteral("Cancelled; no wheel was built."));
+            status_->setText(Tr(texts::kCancelledNoWheel));
             return;
         case WheelStatus::Refused:
         case WheelStatus::ProofFailed:
             progress_->setValue(0);
-            status_->setText(QStringLiteral("No wheel was built."));
-            MessageBoxes::Show(QStringLiteral("The wheel cannot be built: %1.")
-                                   .arg(QString::fromStdString(built.message)),
+            status_->setText(Tr(texts::kNoWheelBuilt));
+            MessageBoxes::Show(Tr(texts::kCannotBuild).arg(WheelProblemText(built.problem)),
                                MessageIcon::Exclamation, MessageButtons::Ok, Tr(kProblemTitle));
             return;
     }
 }
 
-void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee guarantee) {
+void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee guarantee,
+                                     const QString& searchEnd) {
     builtKind_ = buildingKind_;
     const GameSpec& game = Game(builtKind_);
     wheelNumbers_ = pending_;
@@ -628,18 +653,16 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     const auto betCount = static_cast<std::uint64_t>(bets_.size());
 
     QStringList lines;
-    lines << QStringLiteral(
-                 "%1, proven: every %2-subset checked (%3 sets of %2 of your %4 "
-                 "numbers); guarantee %5.")
+    lines << Tr(texts::kProvenLine)
                  .arg(BetsText(betCount))
                  .arg(guarantee.drawn)
                  .arg(Grouped(built.checkedSubsets))
                  .arg(wheelNumbers_.size())
-                 .arg(QString::fromStdString(GuaranteeText(guarantee)));
-    lines << QStringLiteral("Lower bound: %1 (%2).")
+                 .arg(GuaranteeLabel(guarantee));
+    lines << Tr(texts::kLowerBoundLine)
                  .arg(BetsText(built.lowerBound.bets))
-                 .arg(QString::fromStdString(built.lowerBound.reason));
-    lines << QStringLiteral("Cost of one play: %1 (%2 at %3).")
+                 .arg(LowerBoundReasonText(built.lowerBound));
+    lines << Tr(texts::kCostLine)
                  .arg(QString::fromStdString(
                      FormatCents(PrizeRulesOf(game.kind).playPrice * static_cast<Cents>(betCount))))
                  .arg(BetsText(betCount))
@@ -647,14 +670,13 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     const QString shipped =
         ShippedWheelLine(game, static_cast<int>(wheelNumbers_.size()), guarantee);
     if (!shipped.isEmpty()) {
-        lines << shipped + QLatin1Char('.');
+        lines << shipped;
     }
-    if (!built.message.empty()) {
-        lines << QString::fromStdString(built.message);
+    if (!searchEnd.isEmpty()) {
+        lines << searchEnd;
     }
     if (built.origin != "search") {
-        lines << QStringLiteral("Started from the shipped design %1.")
-                     .arg(QString::fromStdString(built.origin));
+        lines << Tr(texts::kStartedFrom).arg(QString::fromStdString(built.origin));
     }
     result_->setPlainText(lines.join(QLatin1Char('\n')));
 
@@ -664,7 +686,7 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     }
     betsView_->setPlainText(betLines.join(QLatin1Char('\n')));
     extraBox_->setText(game.extraBall ? QString::number(DrawExtraBall(game.kind)) : QString());
-    status_->setText(QStringLiteral("Built: %1.").arg(BetsText(betCount)));
+    status_->setText(Tr(texts::kBuiltStatus).arg(BetsText(betCount)));
     prove_->setEnabled(!job_ && !built.reachedLowerBound);
     for (QPushButton* button : wheelTools_) {
         button->setEnabled(!bets_.empty());

@@ -96,7 +96,9 @@ private:
     void ProofFinished(const SmallestAnswer& answer);
     void ShowProgress(const WheelProgress& progress);
     void Finished(const BuiltWheel& built);
-    void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee);
+    // searchEnd: the line on where the search ended, or on where the wheel came from ("" for
+    // none).
+    void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee, const QString& searchEnd);
     void SetBuilding(bool building);
 
     QComboBox* game_ = nullptr;
