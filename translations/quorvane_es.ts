@@ -2014,5 +2014,25 @@ Error: %2</source>
         <source>Built: %1.</source>
         <translation>Construida: %1.</translation>
     </message>
+    <message>
+        <source>Favourite numbers typed</source>
+        <translation>Números favoritos escritos</translation>
+    </message>
+    <message>
+        <source>Favourite numbers</source>
+        <translation>Números favoritos</translation>
+    </message>
+    <message>
+        <source>Numbers chosen</source>
+        <translation>Números elegidos</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Extra ball</source>
+        <translation>Bola adicional</translation>
+    </message>
 </context>
 </TS>

@@ -65,6 +65,17 @@ constexpr char kBetsCaption[] = QT_TRANSLATE_NOOP("Quorvane", "B&ets:");
 constexpr char kNumbersPlaceholder[] =
     QT_TRANSLATE_NOOP("Quorvane", "e.g. 3 7 12 19 24 31 38 44 50");
 constexpr char kProblemTitle[] = QT_TRANSLATE_NOOP("Quorvane", "Wheel Designer");
+// The controls' accessible names and descriptions.
+constexpr char kGameName[] = QT_TRANSLATE_NOOP("Quorvane", "Game");
+constexpr char kTypedName[] = QT_TRANSLATE_NOOP("Quorvane", "Favourite numbers typed");
+constexpr char kListName[] = QT_TRANSLATE_NOOP("Quorvane", "Favourite numbers");
+constexpr char kCountDescription[] = QT_TRANSLATE_NOOP("Quorvane", "Numbers chosen");
+constexpr char kGuaranteeName[] = QT_TRANSLATE_NOOP("Quorvane", "Guarantee");
+constexpr char kProgressName[] = QT_TRANSLATE_NOOP("Quorvane", "Progress");
+constexpr char kStatusDescription[] = QT_TRANSLATE_NOOP("Quorvane", "Status");
+constexpr char kResultName[] = QT_TRANSLATE_NOOP("Quorvane", "Result");
+constexpr char kBetsName[] = QT_TRANSLATE_NOOP("Quorvane", "Bets");
+constexpr char kExtraBallName[] = QT_TRANSLATE_NOOP("Quorvane", "Extra ball");
 // %1: "13 bets", %2: the game.
 constexpr char kBackTestOrigin[] =
     QT_TRANSLATE_NOOP("Quorvane", "Bets: the %1 of the %2 wheel built in the Wheel Designer.");
@@ -196,7 +207,7 @@ GameKind WheelDesignerWindow::Kind() const {
 }
 
 void WheelDesignerWindow::BuildControls() {
-    game_ = Named(new QComboBox(this), "cboGame", QStringLiteral("Game"));
+    game_ = Named(new QComboBox(this), "cboGame", Tr(kGameName));
     for (const GameSpec& game : GameCatalogue::All()) {
         if (DesignerServes(game)) {
             game_->addItem(ToQString(game.gameName), static_cast<int>(game.kind));
@@ -204,7 +215,7 @@ void WheelDesignerWindow::BuildControls() {
     }
     game_->setCurrentIndex(game_->findData(static_cast<int>(GameKind::LottoTexas)));
 
-    list_ = Named(new QListWidget(this), "lstNumbers", QStringLiteral("Favourite numbers"));
+    list_ = Named(new QListWidget(this), "lstNumbers", Tr(kListName));
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::LeftToRight);
@@ -214,13 +225,13 @@ void WheelDesignerWindow::BuildControls() {
     list_->setGridSize(QSize(36, 24));
     list_->setMinimumHeight(130);
 
-    numbers_ = Named(new QLineEdit(this), "txtNumbers", QStringLiteral("Favourite numbers typed"));
+    numbers_ = Named(new QLineEdit(this), "txtNumbers", Tr(kTypedName));
     numbers_->setPlaceholderText(Tr(kNumbersPlaceholder));
     // Read as what it shows ("18 numbers chosen"): no fixed name, the role as description.
     count_ = Named(new QLabel(CountText(0), this), "lblCount", QString());
-    count_->setAccessibleDescription(QStringLiteral("Numbers chosen"));
+    count_->setAccessibleDescription(Tr(kCountDescription));
 
-    guarantee_ = Named(new QComboBox(this), "cboGuarantee", QStringLiteral("Guarantee"));
+    guarantee_ = Named(new QComboBox(this), "cboGuarantee", Tr(kGuaranteeName));
     guarantee_->setEditable(true);
     guarantee_->setInsertPolicy(QComboBox::NoInsert);
     guarantee_->setToolTip(Tr(texts::kGuaranteeTip));
@@ -229,22 +240,22 @@ void WheelDesignerWindow::BuildControls() {
     cancel_ = MakeButton(this, "cmdCancel", Tr(kCancelCaption));
     prove_ = MakeButton(this, "cmdProveSmallest", Tr(texts::kProveSmallestCaption));
     prove_->setToolTip(Tr(texts::kProveSmallestTip));
-    progress_ = Named(new QProgressBar(this), "prgBuild", QStringLiteral("Progress"));
+    progress_ = Named(new QProgressBar(this), "prgBuild", Tr(kProgressName));
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     // Read as what it shows ("Built: 14 bets."): no fixed name, the role as description.
     status_ = Named(new QLabel(this), "lblStatus", QString());
-    status_->setAccessibleDescription(QStringLiteral("Status"));
+    status_->setAccessibleDescription(Tr(kStatusDescription));
     status_->setWordWrap(true);
 
-    result_ = Named(new QPlainTextEdit(this), "txtResult", QStringLiteral("Result"));
+    result_ = Named(new QPlainTextEdit(this), "txtResult", Tr(kResultName));
     result_->setReadOnly(true);
     result_->setMaximumHeight(110);
-    betsView_ = Named(new QPlainTextEdit(this), "txtBets", QStringLiteral("Bets"));
+    betsView_ = Named(new QPlainTextEdit(this), "txtBets", Tr(kBetsName));
     betsView_->setReadOnly(true);
     betsView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    extraLabel_ = Named(new QLabel(this), "lblExtraBall", QStringLiteral("Extra ball"));
-    extraBox_ = Named(new QLineEdit(this), "txtExtraBall", QStringLiteral("Extra ball"));
+    extraLabel_ = Named(new QLabel(this), "lblExtraBall", Tr(kExtraBallName));
+    extraBox_ = Named(new QLineEdit(this), "txtExtraBall", Tr(kExtraBallName));
     extraBox_->setReadOnly(true);
     extraBox_->setMaximumWidth(60);
     extraLabel_->setBuddy(extraBox_);
