@@ -92,10 +92,6 @@ QString Grouped(std::uint64_t value) {
     return QLocale(QLocale::English).toString(static_cast<qulonglong>(value));
 }
 
-QString BetsText(std::uint64_t bets) {
-    return BetCountText(bets);
-}
-
 // A typed guarantee: the label of the current language ("3 if 5"), or the English one, with
 // any blanks around the numbers and either case.
 std::optional<WheelGuarantee> ParseGuarantee(const QString& text) {
@@ -136,7 +132,7 @@ QString ShippedWheelLine(const GameSpec& game, int count, WheelGuarantee guarant
     }
     return Tr(texts::kShippedWheelLine)
         .arg(count)
-        .arg(BetsText(shipped.size()))
+        .arg(BetCountText(shipped.size()))
         .arg(GuaranteeLabel({match, guarantee.drawn}));
 }
 
@@ -264,9 +260,9 @@ void WheelDesignerWindow::BuildControls() {
         for (int number : wheelNumbers_) {
             shown.picks.push_back(std::to_string(number));
         }
-        shown.backTestOrigin =
-            Tr(kBackTestOrigin)
-                .arg(BetsText(shown.play.bets.size()), ToQString(Game(shown.play.kind).gameName));
+        shown.backTestOrigin = Tr(kBackTestOrigin)
+                                   .arg(BetCountText(shown.play.bets.size()),
+                                        ToQString(Game(shown.play.kind).gameName));
         return shown;
     });
     wheelTools_ = tools_->MakeStrip(this);
@@ -572,14 +568,14 @@ void WheelDesignerWindow::ProofFinished(const SmallestAnswer& answer) {
     switch (answer.end) {
         case SmallestEnd::Proven:
             line = answer.byCountingBound
-                       ? Tr(texts::kProvenByBound).arg(BetsText(answer.smallest))
-                       : Tr(texts::kProvenSmallest).arg(BetsText(answer.smallest - 1));
+                       ? Tr(texts::kProvenByBound).arg(BetCountText(answer.smallest))
+                       : Tr(texts::kProvenSmallest).arg(BetCountText(answer.smallest - 1));
             break;
         case SmallestEnd::BudgetEnded:
             line = Tr(texts::kProofBudgetEnded)
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(proofBudget_).count())
-                       .arg(BetsText(answer.smallest - 1))
-                       .arg(BetsText(answer.lowerBound));
+                       .arg(BetCountText(answer.smallest - 1))
+                       .arg(BetCountText(answer.lowerBound));
             break;
         case SmallestEnd::Cancelled:
             line = Tr(texts::kProofCancelled);
@@ -594,7 +590,7 @@ void WheelDesignerWindow::ProofFinished(const SmallestAnswer& answer) {
         smaller.bets = answer.smaller;
         smaller.reachedLowerBound = answer.smaller.size() <= smaller.lowerBound.bets;
         smaller.origin = "search";
-        extra << Tr(texts::kFoundSmaller).arg(BetsText(answer.smaller.size()));
+        extra << Tr(texts::kFoundSmaller).arg(BetCountText(answer.smaller.size()));
         ShowResult(smaller, building_, QString());
     }
     extra << line;
@@ -621,12 +617,12 @@ void WheelDesignerWindow::ShowProgress(const WheelProgress& progress) {
             break;
         case WheelStage::Search:
             status_->setText(Tr(texts::kSearching)
-                                 .arg(BetsText(progress.bestBets))
+                                 .arg(BetCountText(progress.bestBets))
                                  .arg(Grouped(progress.lowerBound)));
             break;
         case WheelStage::Proof:
             status_->setText(
-                Tr(texts::kProvingWheel).arg(BetsText(progress.bestBets)).arg(building_.drawn));
+                Tr(texts::kProvingWheel).arg(BetCountText(progress.bestBets)).arg(building_.drawn));
             break;
     }
 }
@@ -665,18 +661,18 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
 
     QStringList lines;
     lines << Tr(texts::kProvenLine)
-                 .arg(BetsText(betCount))
+                 .arg(BetCountText(betCount))
                  .arg(guarantee.drawn)
                  .arg(Grouped(built.checkedSubsets))
                  .arg(wheelNumbers_.size())
                  .arg(GuaranteeLabel(guarantee));
     lines << Tr(texts::kLowerBoundLine)
-                 .arg(BetsText(built.lowerBound.bets))
+                 .arg(BetCountText(built.lowerBound.bets))
                  .arg(LowerBoundReasonText(built.lowerBound));
     lines << Tr(texts::kCostLine)
                  .arg(QString::fromStdString(
                      FormatCents(PrizeRulesOf(game.kind).playPrice * static_cast<Cents>(betCount))))
-                 .arg(BetsText(betCount))
+                 .arg(BetCountText(betCount))
                  .arg(QString::fromStdString(FormatCents(PrizeRulesOf(game.kind).playPrice)));
     const QString shipped =
         ShippedWheelLine(game, static_cast<int>(wheelNumbers_.size()), guarantee);
@@ -697,7 +693,7 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     }
     betsView_->setPlainText(betLines.join(QLatin1Char('\n')));
     extraBox_->setText(game.extraBall ? QString::number(DrawExtraBall(game.kind)) : QString());
-    status_->setText(Tr(texts::kBuiltStatus).arg(BetsText(betCount)));
+    status_->setText(Tr(texts::kBuiltStatus).arg(BetCountText(betCount)));
     prove_->setEnabled(!job_ && !built.reachedLowerBound);
     for (QPushButton* button : wheelTools_) {
         button->setEnabled(!bets_.empty());
