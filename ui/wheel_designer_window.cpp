@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/bet_ordering.h"
 #include "engine/pick_filling.h"
@@ -182,9 +184,8 @@ void ShowWheelInDesigner(GameKind kind, std::span<const int> numbers, WheelGuara
 
 WheelDesignerWindow::WheelDesignerWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(kWheelDesignerName);
-    setWindowTitle(Tr(kTitle));
-    setAccessibleName(Tr(kTitle));
     BuildControls();
+    SetTexts();
     GameChanged();
     resize(900, 720);
 }
@@ -203,7 +204,7 @@ GameKind WheelDesignerWindow::Kind() const {
 }
 
 void WheelDesignerWindow::BuildControls() {
-    game_ = Named(new QComboBox(this), "cboGame", Tr(kGameName));
+    game_ = Named(new QComboBox(this), "cboGame", QString());
     for (const GameSpec& game : GameCatalogue::All()) {
         if (DesignerServes(game)) {
             game_->addItem(ToQString(game.gameName), static_cast<int>(game.kind));
@@ -211,7 +212,7 @@ void WheelDesignerWindow::BuildControls() {
     }
     game_->setCurrentIndex(game_->findData(static_cast<int>(GameKind::LottoTexas)));
 
-    list_ = Named(new QListWidget(this), "lstNumbers", Tr(kListName));
+    list_ = Named(new QListWidget(this), "lstNumbers", QString());
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::LeftToRight);
@@ -221,36 +222,31 @@ void WheelDesignerWindow::BuildControls() {
     list_->setGridSize(QSize(36, 24));
     list_->setMinimumHeight(130);
 
-    numbers_ = Named(new QLineEdit(this), "txtNumbers", Tr(kTypedName));
-    numbers_->setPlaceholderText(Tr(kNumbersPlaceholder));
+    numbers_ = Named(new QLineEdit(this), "txtNumbers", QString());
     // Read as what it shows ("18 numbers chosen"): no fixed name, the role as description.
     count_ = Named(new QLabel(CountText(0), this), "lblCount", QString());
-    count_->setAccessibleDescription(Tr(kCountDescription));
 
-    guarantee_ = Named(new QComboBox(this), "cboGuarantee", Tr(kGuaranteeName));
+    guarantee_ = Named(new QComboBox(this), "cboGuarantee", QString());
     guarantee_->setEditable(true);
     guarantee_->setInsertPolicy(QComboBox::NoInsert);
-    guarantee_->setToolTip(Tr(texts::kGuaranteeTip));
 
     build_ = MakeButton(this, "cmdBuild", Tr(kBuildCaption));
     cancel_ = MakeButton(this, "cmdCancel", Tr(kCancelCaption));
     prove_ = MakeButton(this, "cmdProveSmallest", Tr(texts::kProveSmallestCaption));
-    prove_->setToolTip(Tr(texts::kProveSmallestTip));
-    progress_ = Named(new QProgressBar(this), "prgBuild", Tr(kProgressName));
+    progress_ = Named(new QProgressBar(this), "prgBuild", QString());
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     // Read as what it shows ("Built: 14 bets."): no fixed name, the role as description.
     status_ = Named(new QLabel(this), "lblStatus", QString());
-    status_->setAccessibleDescription(Tr(kStatusDescription));
     status_->setWordWrap(true);
 
-    result_ = Named(new QPlainTextEdit(this), "txtResult", Tr(kResultName));
+    result_ = Named(new QPlainTextEdit(this), "txtResult", QString());
     result_->setReadOnly(true);
     result_->setMaximumHeight(110);
-    betsView_ = Named(new QPlainTextEdit(this), "txtBets", Tr(kBetsName));
+    betsView_ = Named(new QPlainTextEdit(this), "txtBets", QString());
     betsView_->setReadOnly(true);
     betsView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    extraLabel_ = Named(new QLabel(this), "lblExtraBall", Tr(kExtraBallName));
+    extraLabel_ = Named(new QLabel(this), "lblExtraBall", QString());
     extraBox_ = Named(new QLineEdit(this), "txtExtraBall", Tr(kExtraBallName));
     extraBox_->setReadOnly(true);
     extraBox_->setMaximumWidth(60);
@@ -266,14 +262,20 @@ void WheelDesignerWindow::BuildControls() {
         return shown;
     });
     wheelTools_ = tools_->MakeStrip(this);
-    QPushButton* close = MakeButton(this, "cmdClose", Tr(kCloseCaption));
+    close_ = MakeButton(this, "cmdClose", Tr(kCloseCaption));
+    gameCaption_ = Caption(this, QString(), game_);
+    listCaption_ = Caption(this, QString(), list_);
+    numbersCaption_ = Caption(this, QString(), numbers_);
+    guaranteeCaption_ = Caption(this, QString(), guarantee_);
+    resultCaption_ = new QLabel(this);
+    betsCaption_ = Caption(this, QString(), betsView_);
 
     auto* form = new QFormLayout;
-    form->addRow(Caption(this, Tr(kGameCaption), game_), game_);
-    form->addRow(Caption(this, Tr(kListCaption), list_), list_);
-    form->addRow(Caption(this, Tr(kNumbersCaption), numbers_), numbers_);
+    form->addRow(gameCaption_, game_);
+    form->addRow(listCaption_, list_);
+    form->addRow(numbersCaption_, numbers_);
     form->addRow(QString(), count_);
-    form->addRow(Caption(this, Tr(kGuaranteeCaption), guarantee_), guarantee_);
+    form->addRow(guaranteeCaption_, guarantee_);
 
     auto* run = new QHBoxLayout;
     run->addWidget(build_);
@@ -288,15 +290,15 @@ void WheelDesignerWindow::BuildControls() {
     for (QPushButton* button : wheelTools_) {
         extra->addWidget(button);
     }
-    extra->addWidget(close);
+    extra->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(run);
     layout->addWidget(status_);
-    layout->addWidget(new QLabel(Tr(kResultCaption), this));
+    layout->addWidget(resultCaption_);
     layout->addWidget(result_);
-    layout->addWidget(Caption(this, Tr(kBetsCaption), betsView_));
+    layout->addWidget(betsCaption_);
     layout->addWidget(betsView_, 1);
     layout->addLayout(extra);
 
@@ -314,7 +316,7 @@ void WheelDesignerWindow::BuildControls() {
         setTabOrder(previous, button);
         previous = button;
     }
-    setTabOrder(previous, close);
+    setTabOrder(previous, close_);
 
     connect(game_, &QComboBox::currentIndexChanged, this, [this] { GameChanged(); });
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { ListChanged(); });
@@ -322,8 +324,49 @@ void WheelDesignerWindow::BuildControls() {
     connect(build_, &QPushButton::clicked, this, [this] { Build(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(prove_, &QPushButton::clicked, this, [this] { ProveSmallestWheel(); });
-    connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+    connect(close_, &QPushButton::clicked, this, [this] { this->close(); });
     SetBuilding(false);
+}
+
+void WheelDesignerWindow::SetTexts() {
+    setWindowTitle(Tr(kTitle));
+    setAccessibleName(Tr(kTitle));
+    gameCaption_->setText(Tr(kGameCaption));
+    listCaption_->setText(Tr(kListCaption));
+    numbersCaption_->setText(Tr(kNumbersCaption));
+    guaranteeCaption_->setText(Tr(kGuaranteeCaption));
+    resultCaption_->setText(Tr(kResultCaption));
+    betsCaption_->setText(Tr(kBetsCaption));
+    for (auto [button, caption] : {std::pair<QPushButton*, const char*>{build_, kBuildCaption},
+                                   {cancel_, kCancelCaption},
+                                   {prove_, texts::kProveSmallestCaption},
+                                   {close_, kCloseCaption}}) {
+        button->setText(Tr(caption));
+        button->setAccessibleName(WithoutAccessKey(Tr(caption)));
+    }
+    prove_->setToolTip(Tr(texts::kProveSmallestTip));
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{game_, kGameName},
+                                 {list_, kListName},
+                                 {numbers_, kTypedName},
+                                 {guarantee_, kGuaranteeName},
+                                 {progress_, kProgressName},
+                                 {result_, kResultName},
+                                 {betsView_, kBetsName},
+                                 {extraLabel_, kExtraBallName}}) {
+        control->setAccessibleName(Tr(name));
+    }
+    count_->setAccessibleDescription(Tr(kCountDescription));
+    status_->setAccessibleDescription(Tr(kStatusDescription));
+    numbers_->setPlaceholderText(Tr(kNumbersPlaceholder));
+    guarantee_->setToolTip(Tr(texts::kGuaranteeTip));
+}
+
+void WheelDesignerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        TextChanged();  // the count and the guarantees' labels
+    }
+    QWidget::changeEvent(event);
 }
 
 void WheelDesignerWindow::GameChanged() {
@@ -392,6 +435,11 @@ void WheelDesignerWindow::TextChanged() {
 void WheelDesignerWindow::RefreshGuarantees(int count) {
     count_->setText(CountText(count));
     const QString kept = guarantee_->currentText();
+    // The guarantee chosen is kept by its values, whatever the language of its label.
+    const int keptAt = guarantee_->currentIndex();
+    const bool keptItem = keptAt >= 0 && guarantee_->itemText(keptAt) == kept;
+    const QVariant keptMatch = keptItem ? guarantee_->itemData(keptAt, kMatchRole) : QVariant();
+    const QVariant keptDrawn = keptItem ? guarantee_->itemData(keptAt, kDrawnRole) : QVariant();
     const QSignalBlocker block(guarantee_);
     guarantee_->clear();
     for (const GuaranteeChoice& choice : GuaranteeChoices(Game(Kind()), count)) {
@@ -402,7 +450,13 @@ void WheelDesignerWindow::RefreshGuarantees(int count) {
             guarantee_->setItemData(added, choice.guarantee.drawn, kDrawnRole);
         }
     }
-    const int at = guarantee_->findText(kept);
+    int at = guarantee_->findText(kept);
+    for (int i = 0; keptItem && i < guarantee_->count(); ++i) {
+        if (guarantee_->itemData(i, kMatchRole) == keptMatch &&
+            guarantee_->itemData(i, kDrawnRole) == keptDrawn) {
+            at = i;
+        }
+    }
     if (at >= 0) {
         guarantee_->setCurrentIndex(at);
     } else if (guarantee_->count() > 0) {

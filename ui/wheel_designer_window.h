@@ -81,11 +81,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Job;
 
     void BuildControls();
+    // The captions, names and tips in the current language, and the guarantees' labels.
+    void SetTexts();
     void GameChanged();
     void ListChanged();
     void TextChanged();
@@ -101,6 +104,13 @@ private:
     void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee, const QString& searchEnd);
     void SetBuilding(bool building);
 
+    QLabel* gameCaption_ = nullptr;
+    QLabel* listCaption_ = nullptr;
+    QLabel* numbersCaption_ = nullptr;
+    QLabel* guaranteeCaption_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
+    QLabel* betsCaption_ = nullptr;
+    QPushButton* close_ = nullptr;
     QComboBox* game_ = nullptr;
     QListWidget* list_ = nullptr;
     QLineEdit* numbers_ = nullptr;

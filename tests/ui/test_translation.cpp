@@ -403,7 +403,8 @@ private slots:
         const QList<QWidget*> windows{
             OpenWindow(kMainWindowName),
             OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName)),
-            OpenWindow(kHistoryWindowName), OpenWindow(kMyPlaysWindowName)};
+            OpenWindow(kHistoryWindowName), OpenWindow(kMyPlaysWindowName),
+            OpenWindow(QStringLiteral("designer"))};
         QList<QStringList> english;
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
@@ -533,6 +534,10 @@ private slots:
                          qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(piece, line)));
             }
         }
+        // A switch of language keeps the guarantee chosen, in the new language's words.
+        SetLanguage(Language::English);
+        QCoreApplication::processEvents();
+        QCOMPARE(guarantee->currentText(), QStringLiteral("3 if 4"));
         designer->close();
     }
 
