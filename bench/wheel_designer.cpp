@@ -96,6 +96,20 @@ void BuildCase(benchmark::State& state, const Case* spec) {
 }
 
 // "proven 7 (0.3s)", "open above 12 (10.0s)", "bound" or "-".
+// The lower bound's reason, for the table (the program says it in words in ui/).
+std::string BoundName(const WheelLowerBound& bound) {
+    static constexpr const char* kNames[] = {"one bet", "Schönheim", "counting", "union", "Turán"};
+    std::string name = kNames[static_cast<int>(bound.kind)];
+    if (bound.onComplements) {
+        name += ", complements";
+    }
+    if (bound.fromDrawn != 0) {
+        name +=
+            " (" + std::to_string(bound.fromMatch) + "/" + std::to_string(bound.fromDrawn) + ")";
+    }
+    return name;
+}
+
 std::string ProofText(const Row& row) {
     if (row.built.reachedLowerBound) {
         return "bound";
@@ -144,7 +158,7 @@ void PrintTable() {
                     Gap(size, row.spec->bestKnown).c_str(),
                     std::chrono::duration<double>(built.timeToBest).count(),
                     std::chrono::duration<double>(built.elapsed).count(), ProofText(row).c_str(),
-                    built.lowerBound.reason.c_str(), row.spec->source);
+                    BoundName(built.lowerBound).c_str(), row.spec->source);
     }
 }
 

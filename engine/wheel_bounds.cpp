@@ -54,33 +54,33 @@ std::uint64_t TuranNumberAtLeast(int n, int p, int t) {
     return bound;
 }
 
-void Consider(WheelLowerBound& best, std::uint64_t bets, const std::string& reason) {
+void Consider(WheelLowerBound& best, std::uint64_t bets, WheelLowerBound reason) {
     if (bets > best.bets) {
-        best.bets = bets;
-        best.reason = reason;
+        reason.bets = bets;
+        best = reason;
     }
 }
 
-// The bounds of the header for one parameter set, with `suffix` appended to the reasons.
-void ConsiderDirect(WheelLowerBound& best, int v, int k, int t, int m, const std::string& suffix) {
+// The bounds of the header for one parameter set, `complements` told in the reasons.
+void ConsiderDirect(WheelLowerBound& best, int v, int k, int t, int m, bool complements) {
     if (t == m) {
-        Consider(best, Schonheim(v, k, t), "Schönheim bound" + suffix);
+        Consider(best, Schonheim(v, k, t), {0, BoundKind::Schonheim, complements, 0, 0});
     }
     // "t if m" implies "t-j if m-j" for every j < t.
     for (int j = 0; j < t; ++j) {
         const int tj = t - j;
         const int mj = m - j;
-        const std::string weaker =
-            j == 0 ? suffix
-                   : suffix + " (from " + std::to_string(tj) + " if " + std::to_string(mj) + ")";
-        Consider(best, Counting(v, k, tj, mj), "counting bound" + weaker);
+        const int fromMatch = j == 0 ? 0 : tj;
+        const int fromDrawn = j == 0 ? 0 : mj;
+        Consider(best, Counting(v, k, tj, mj),
+                 {0, BoundKind::Counting, complements, fromMatch, fromDrawn});
         if (tj == 1) {
             Consider(best,
                      CeilDiv(static_cast<std::uint64_t>(v - mj + 1), static_cast<std::uint64_t>(k)),
-                     "union bound" + weaker);
+                     {0, BoundKind::Union, complements, fromMatch, fromDrawn});
         } else {
             Consider(best, CeilDiv(TuranNumberAtLeast(v, mj, tj), Binomials::Of(k, tj)),
-                     "Turán bound" + weaker);
+                     {0, BoundKind::Turan, complements, fromMatch, fromDrawn});
         }
     }
 }
@@ -88,14 +88,14 @@ void ConsiderDirect(WheelLowerBound& best, int v, int k, int t, int m, const std
 }  // namespace
 
 WheelLowerBound LowerBoundOf(int v, int k, int t, int m) {
-    WheelLowerBound best{1, "at least one bet"};
+    WheelLowerBound best{1, BoundKind::OneBet, false, 0, 0};
     if (v <= k + m - t) {
         return best;  // one bet meets every m-subset in at least m - (v - k) >= t numbers
     }
-    ConsiderDirect(best, v, k, t, m, "");
+    ConsiderDirect(best, v, k, t, m, false);
     const int dualMatch = v - m - k + t;
     if (dualMatch >= 1) {
-        ConsiderDirect(best, v, v - k, dualMatch, v - m, " on the complements");
+        ConsiderDirect(best, v, v - k, dualMatch, v - m, true);
     }
     return best;
 }

@@ -23,13 +23,26 @@
 //     bounds also apply to v numbers, bets of v-k, "v-m-k+t if v-m".
 
 #include <cstdint>
-#include <string>
 
 namespace quorvane {
 
+// Which bound of the header gave the largest value.
+enum class BoundKind {
+    OneBet,     // at least one bet
+    Schonheim,  // t = m
+    Counting,
+    Union,  // "1 if m", exact
+    Turan
+};
+
 struct WheelLowerBound {
     std::uint64_t bets = 0;
-    std::string reason;  // "Schönheim bound", "Turán bound", ...
+    BoundKind kind = BoundKind::OneBet;
+    bool onComplements = false;  // the bound of the complements' parameters
+    // The weaker guarantee "fromMatch if fromDrawn" the bound is of; 0 when of the one asked
+    // (of the complements' one when onComplements).
+    int fromMatch = 0;
+    int fromDrawn = 0;
 };
 
 // The largest of the bounds above. Requires 1 <= t <= k <= v, t <= m <= v, v <= 40.

@@ -15,106 +15,85 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using wheel::Binomials;
 
-// 1234567 -> "1,234,567".
-std::string Grouped(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) {
-            grouped += ',';
-        }
-        grouped += digits[i];
-    }
-    return grouped;
+WheelProblem Problem(WheelFault fault, int v, int k, WheelGuarantee g) {
+    WheelProblem problem;
+    problem.fault = fault;
+    problem.numbers = v;
+    problem.betSize = k;
+    problem.guarantee = g;
+    return problem;
 }
 
-std::string NumbersText(int count) {
-    return std::to_string(count) + (count == 1 ? " number" : " numbers");
-}
-
-std::optional<std::string> ShapeProblem(int v, int k, WheelGuarantee g) {
-    const std::string guarantee = GuaranteeText(g);
+WheelProblem ShapeProblem(int v, int k, WheelGuarantee g) {
     if (k < 1) {
-        return "a bet needs at least one number";
+        return Problem(WheelFault::NoBetNumbers, v, k, g);
     }
     if (v < k) {
-        return NumbersText(v) + ", fewer than the " + std::to_string(k) + " of one bet";
+        return Problem(WheelFault::FewerThanBet, v, k, g);
     }
     if (v > kMaxWheelNumbers) {
-        return NumbersText(v) + ", more than the " + std::to_string(kMaxWheelNumbers) +
-               " a wheel may have";
+        WheelProblem problem = Problem(WheelFault::MoreThanWheel, v, k, g);
+        problem.limit = kMaxWheelNumbers;
+        return problem;
     }
     if (g.match < 1) {
-        return guarantee + " is no guarantee: a bet must match at least 1 number";
+        return Problem(WheelFault::NoMatch, v, k, g);
     }
     if (g.match > g.drawn) {
-        return guarantee + " is impossible: a bet cannot match more numbers than are drawn";
+        return Problem(WheelFault::MatchAboveDrawn, v, k, g);
     }
     if (g.match > k) {
-        return guarantee + " is impossible: a bet holds only " + NumbersText(k);
+        return Problem(WheelFault::MatchAboveBet, v, k, g);
     }
     if (g.drawn > v) {
-        return guarantee + " is impossible with " + NumbersText(v) + ": at most " +
-               std::to_string(v) + " of them can be drawn";
+        return Problem(WheelFault::DrawnAboveNumbers, v, k, g);
     }
-    return std::nullopt;
-}
-
-std::string SecondsText(std::chrono::milliseconds budget) {
-    const auto count = budget.count();
-    if (count % 1000 == 0) {
-        return std::to_string(count / 1000) + " s";
-    }
-    return std::to_string(count) + " ms";
-}
-
-std::string BetsText(std::uint64_t bets) {
-    return Grouped(bets) + (bets == 1 ? " bet" : " bets");
+    return {};
 }
 
 }  // namespace
 
-std::string GuaranteeText(WheelGuarantee guarantee) {
-    return std::to_string(guarantee.match) + " if " + std::to_string(guarantee.drawn);
-}
-
-std::optional<std::string> WheelRefusal(const WheelRequest& request) {
+WheelProblem WheelRefusal(const WheelRequest& request) {
     const int v = request.numberCount;
     const int k = request.betSize;
     const WheelGuarantee g = request.guarantee;
-    if (auto problem = ShapeProblem(v, k, g)) {
+    if (WheelProblem problem = ShapeProblem(v, k, g); problem.Any()) {
         return problem;
     }
     const std::uint64_t subsets = Binomials::Of(v, g.drawn);
+    WheelProblem problem = Problem(WheelFault::None, v, k, g);
     if (subsets > kMaxTrackedSubsets) {
-        return GuaranteeText(g) + " with " + NumbersText(v) + " has " + Grouped(subsets) +
-               " sets of " + std::to_string(g.drawn) + " drawn numbers to cover, more than the " +
-               Grouped(kMaxTrackedSubsets) + " the designer can follow";
+        problem.fault = WheelFault::TooManySubsets;
+        problem.count = subsets;
+        problem.limit = kMaxTrackedSubsets;
+        return problem;
     }
     const std::uint64_t bound = LowerBoundOf(v, k, g.match, g.drawn).bets;
     if (bound > kMaxWheelBets) {
-        return "the wheel would need at least " + BetsText(bound) + ", more than the " +
-               Grouped(kMaxWheelBets) + " a wheel may have";
+        problem.fault = WheelFault::TooManyBets;
+        problem.count = bound;
+        problem.limit = kMaxWheelBets;
+        return problem;
     }
     if (subsets * bound > kMaxProofChecks) {
-        return "proving the wheel would take at least " + Grouped(subsets * bound) +
-               " checks of a set of drawn numbers against a bet, more than the " +
-               Grouped(kMaxProofChecks) + " allowed";
+        problem.fault = WheelFault::ProofTooLong;
+        problem.count = subsets * bound;
+        problem.limit = kMaxProofChecks;
+        return problem;
     }
-    return std::nullopt;
+    return {};
 }
 
 BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls) {
     const Clock::time_point started = Clock::now();
     BuiltWheel built;
-    if (auto refusal = WheelRefusal(request)) {
+    if (WheelProblem refusal = WheelRefusal(request); refusal.Any()) {
         built.status = WheelStatus::Refused;
-        built.message = *refusal;
+        built.problem = refusal;
         return built;
     }
     if (controls.cancel != nullptr && controls.cancel->load()) {
         built.status = WheelStatus::Cancelled;
-        built.message = "cancelled";
         return built;
     }
     const int v = request.numberCount;
@@ -157,14 +136,13 @@ BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls
     switch (outcome.end) {
         case wheel::SearchEnd::Cancelled:
             built.status = WheelStatus::Cancelled;
-            built.message = "cancelled";
             return built;
         case wheel::SearchEnd::TooManyBets:
             built.status = WheelStatus::Refused;
-            built.message = "the wheel would need more than " + BetsText(limits.maxBets);
+            built.problem = Problem(WheelFault::SearchTooManyBets, v, k, request.guarantee);
+            built.problem.limit = limits.maxBets;
             if (limits.maxBets < kMaxWheelBets) {
-                built.message += ", and proving it more than " + Grouped(kMaxProofChecks) +
-                                 " checks of a set of drawn numbers against a bet";
+                built.problem.proofLimit = kMaxProofChecks;
             }
             return built;
         case wheel::SearchEnd::ReachedBound:
@@ -174,21 +152,19 @@ BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls
     if (outcome.wheel.empty()) {
         // The budget ran out while every search was still building its first wheel.
         built.status = WheelStatus::Refused;
-        built.message = "the time budget ended before a first wheel was complete";
+        built.problem = Problem(WheelFault::BudgetBeforeFirst, v, k, request.guarantee);
         return built;
     }
 
     report(WheelStage::Proof, outcome.wheel.size(), 1.0);
     if (controls.cancel != nullptr && controls.cancel->load()) {
         built.status = WheelStatus::Cancelled;
-        built.message = "cancelled";
         return built;
     }
     // The proof runs to its end; a cancel during it still returns nothing.
     const std::uint64_t unmet = UnmetSubsets(v, outcome.wheel, t, m);
     if (controls.cancel != nullptr && controls.cancel->load()) {
         built.status = WheelStatus::Cancelled;
-        built.message = "cancelled";
         return built;
     }
     built.checkedSubsets = Binomials::Of(v, m);
@@ -196,9 +172,8 @@ BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls
     built.timeToBest = std::chrono::duration_cast<std::chrono::milliseconds>(outcome.timeToBest);
     if (unmet != 0) {
         built.status = WheelStatus::ProofFailed;
-        built.message = "the wheel found leaves " + Grouped(unmet) + " sets of " +
-                        std::to_string(m) + " drawn numbers without " + std::to_string(t) +
-                        " matches; it is not returned";
+        built.problem = Problem(WheelFault::ProofFailed, v, k, request.guarantee);
+        built.problem.count = unmet;
         return built;
     }
 
@@ -210,19 +185,10 @@ BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls
     }
     built.reachedLowerBound = outcome.end == wheel::SearchEnd::ReachedBound;
     built.budgetEnded = outcome.end == wheel::SearchEnd::BudgetEnded;
-    const std::string bound =
-        BetsText(built.lowerBound.bets) + " (" + built.lowerBound.reason + ")";
-    if (built.reachedLowerBound) {
-        built.message = BetsText(built.bets.size()) +
-                        ", the fewest possible: no wheel has fewer than " + bound + ".";
-    } else {
-        const bool byMoves = request.moveBudget != 0 && outcome.moves >= request.moveBudget;
-        const std::string budget = byMoves
-                                       ? "The budget of " + Grouped(request.moveBudget) + " moves"
-                                       : "The " + SecondsText(request.timeBudget) + " time budget";
-        built.message = budget + " ended the search at " + BetsText(built.bets.size()) +
-                        "; no wheel has fewer than " + bound + ".";
-    }
+    built.endedByMoves =
+        built.budgetEnded && request.moveBudget != 0 && outcome.moves >= request.moveBudget;
+    built.timeBudget = request.timeBudget;
+    built.moveBudget = request.moveBudget;
     return built;
 }
 

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,9 +30,6 @@ struct WheelGuarantee {
 
     friend bool operator==(const WheelGuarantee&, const WheelGuarantee&) = default;
 };
-
-// "3 if 5".
-std::string GuaranteeText(WheelGuarantee guarantee);
 
 inline constexpr int kMaxWheelNumbers = 30;
 inline constexpr std::uint64_t kMaxWheelBets = 5000;
@@ -56,6 +52,39 @@ struct WheelRequest {
     std::size_t threads = 0;
 };
 
+// Why a wheel is not built, with the values a sentence about it names.
+enum class WheelFault {
+    None,
+    NoBetNumbers,       // a bet of fewer than one number (betSize)
+    FewerThanBet,       // numbers fewer than betSize
+    MoreThanWheel,      // numbers more than limit (kMaxWheelNumbers)
+    NoMatch,            // guarantee.match below 1
+    MatchAboveDrawn,    // guarantee.match above guarantee.drawn
+    MatchAboveBet,      // guarantee.match above betSize
+    DrawnAboveNumbers,  // guarantee.drawn above numbers
+    GameDraws,          // guarantee.drawn above the game's draw of betSize numbers
+    TooManySubsets,     // count m-subsets of numbers, more than limit (kMaxTrackedSubsets)
+    TooManyBets,        // at least count bets (the lower bound), more than limit (kMaxWheelBets)
+    ProofTooLong,       // at least count checks, more than limit (kMaxProofChecks)
+    // The search needed more than limit bets; when proofLimit is not 0 the limit is that of
+    // the proof's checks (limit bets would take more than proofLimit checks).
+    SearchTooManyBets,
+    BudgetBeforeFirst,  // the time budget ended before a first wheel was complete
+    ProofFailed         // the wheel found leaves count m-subsets with fewer than t matches
+};
+
+struct WheelProblem {
+    WheelFault fault = WheelFault::None;
+    int numbers = 0;  // v
+    int betSize = 0;  // k, or the numbers the game draws for GameDraws
+    WheelGuarantee guarantee;
+    std::uint64_t count = 0;
+    std::uint64_t limit = 0;
+    std::uint64_t proofLimit = 0;
+
+    bool Any() const { return fault != WheelFault::None; }
+};
+
 enum class WheelStage {
     Start,   // building the first complete wheel (a greedy one, or a shipped design)
     Search,  // looking for a smaller one
@@ -76,7 +105,7 @@ struct WheelControls {
 
 enum class WheelStatus {
     Built,       // bets hold a proven wheel
-    Refused,     // nothing was built; message says why
+    Refused,     // nothing was built; problem says why
     Cancelled,   // the cancel flag was set; nothing is returned
     ProofFailed  // the built wheel failed its proof (a fault of the designer); not returned
 };
@@ -84,13 +113,14 @@ enum class WheelStatus {
 struct BuiltWheel {
     WheelStatus status = WheelStatus::Refused;
     std::vector<std::uint64_t> bets;  // Built only
-    // Refused: the reason. Built: where the search ended, e.g. "The 10 s time budget ended
-    // the search at 14 bets; no wheel has fewer than 6 (counting bound)."
-    std::string message;
+    WheelProblem problem;             // Refused and ProofFailed: why
     WheelLowerBound lowerBound;
-    std::string origin;                // "search", or the shipped design's name and source
-    bool reachedLowerBound = false;    // no wheel with the guarantee has fewer bets
-    bool budgetEnded = false;          // the time or move budget ended the search
+    std::string origin;                      // "search", or the shipped design's name and source
+    bool reachedLowerBound = false;          // no wheel with the guarantee has fewer bets
+    bool budgetEnded = false;                // the time or move budget ended the search
+    bool endedByMoves = false;               // budgetEnded by the move budget, not the time budget
+    std::chrono::milliseconds timeBudget{};  // the request's budgets, to be told
+    std::uint64_t moveBudget = 0;
     std::uint64_t checkedSubsets = 0;  // m-subsets the proof checked: all C(v, m)
     std::chrono::milliseconds elapsed{};
     std::chrono::milliseconds timeToBest{};  // when the returned size was first reached
@@ -99,8 +129,8 @@ struct BuiltWheel {
 // Why the request is refused, checked before any work: numbers fewer than a bet or more than
 // kMaxWheelNumbers, an impossible guarantee, a wheel that would need more than kMaxWheelBets
 // bets, or a proof of more than kMaxProofChecks checks (at least C(v,m) times the lower
-// bound). Nothing when the request can be built.
-std::optional<std::string> WheelRefusal(const WheelRequest& request);
+// bound). No problem (None) when the request can be built.
+WheelProblem WheelRefusal(const WheelRequest& request);
 
 BuiltWheel BuildWheel(const WheelRequest& request, const WheelControls& controls = {});
 

@@ -102,17 +102,21 @@ FavouriteNumbers CheckFavourites(const GameSpec& game, std::span<const int> numb
     return FavouriteNumbers{{numbers.begin(), numbers.end()}, {}};
 }
 
-std::string GuaranteeProblem(const GameSpec& game, int count, WheelGuarantee guarantee) {
+WheelProblem GuaranteeProblem(const GameSpec& game, int count, WheelGuarantee guarantee) {
     if (guarantee.match >= 1 && guarantee.match <= guarantee.drawn &&
         guarantee.drawn > game.numbersPerBet) {
-        return GuaranteeText(guarantee) + " is impossible: the game draws " +
-               std::to_string(game.numbersPerBet) + " numbers";
+        WheelProblem problem;
+        problem.fault = WheelFault::GameDraws;
+        problem.numbers = count;
+        problem.betSize = game.numbersPerBet;
+        problem.guarantee = guarantee;
+        return problem;
     }
     WheelRequest request;
     request.numberCount = count;
     request.betSize = game.numbersPerBet;
     request.guarantee = guarantee;
-    return WheelRefusal(request).value_or("");
+    return WheelRefusal(request);
 }
 
 std::vector<GuaranteeChoice> GuaranteeChoices(const GameSpec& game, int count) {

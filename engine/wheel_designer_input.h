@@ -40,10 +40,10 @@ FavouriteNumbers ReadFavourites(const GameSpec& game, std::string_view text);
 // holds (FewerThanBet), more than kMaxWheelNumbers (MoreThanWheel).
 FavouriteNumbers CheckFavourites(const GameSpec& game, std::span<const int> numbers);
 
-// One guarantee the player may choose, and why it would be refused ("" when it would not).
+// One guarantee the player may choose, and why it would be refused (None when it would not).
 struct GuaranteeChoice {
     WheelGuarantee guarantee;
-    std::string refusal;
+    WheelProblem refusal;
 };
 
 // The guarantees "t if m" with 2 <= t <= m <= min(numbers drawn, count), by m, then t:
@@ -51,10 +51,10 @@ struct GuaranteeChoice {
 // holds.
 std::vector<GuaranteeChoice> GuaranteeChoices(const GameSpec& game, int count);
 
-// The problem with a guarantee for the game and a count of numbers ("" when none): the
-// request's own refusal, or one naming the game's draw ("3 if 7 is impossible: the game draws
-// 6 numbers").
-std::string GuaranteeProblem(const GameSpec& game, int count, WheelGuarantee guarantee);
+// The problem with a guarantee for the game and a count of numbers (None when none): the
+// request's own refusal, or GameDraws (betSize: the numbers the game draws) when more are
+// drawn than the game draws.
+WheelProblem GuaranteeProblem(const GameSpec& game, int count, WheelGuarantee guarantee);
 
 // The designer's request for the game: v = the count of favourites, k = the game's numbers
 // per bet. Index i of a bet mask stands for favourites[i].

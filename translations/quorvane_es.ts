@@ -1834,5 +1834,209 @@ Error: %2</source>
         <source>1 changed draw of %1 found by the automatic update waits for your answer.</source>
         <translation>1 sorteo cambiado de %1 hallado por la actualización automática espera su respuesta.</translation>
     </message>
+    <message>
+        <source>%1 if %2</source>
+        <translation>%1 si salen %2</translation>
+    </message>
+    <message>
+        <source>1 bet</source>
+        <translation>1 apuesta</translation>
+    </message>
+    <message>
+        <source>%1 bets</source>
+        <translation>%1 apuestas</translation>
+    </message>
+    <message>
+        <source>1 number chosen</source>
+        <translation>1 número elegido</translation>
+    </message>
+    <message>
+        <source>%1 numbers chosen</source>
+        <translation>%1 números elegidos</translation>
+    </message>
+    <message>
+        <source>a bet needs at least one number</source>
+        <translation>una apuesta necesita al menos un número</translation>
+    </message>
+    <message>
+        <source>%1 is no guarantee: a bet must match at least 1 number</source>
+        <translation>%1 no es una garantía: una apuesta debe acertar al menos 1 número</translation>
+    </message>
+    <message>
+        <source>%1 is impossible: a bet cannot match more numbers than are drawn</source>
+        <translation>%1 es imposible: una apuesta no puede acertar más números de los que salen</translation>
+    </message>
+    <message>
+        <source>%1 is impossible: a bet holds only 1 number</source>
+        <translation>%1 es imposible: una apuesta tiene solo 1 número</translation>
+    </message>
+    <message>
+        <source>%1 is impossible: a bet holds only %2 numbers</source>
+        <translation>%1 es imposible: una apuesta tiene solo %2 números</translation>
+    </message>
+    <message>
+        <source>%1 is impossible with 1 number: at most 1 of them can be drawn</source>
+        <translation>%1 es imposible con 1 número: puede salir como mucho 1 de ellos</translation>
+    </message>
+    <message>
+        <source>%1 is impossible with %2 numbers: at most %2 of them can be drawn</source>
+        <translation>%1 es imposible con %2 números: pueden salir como mucho %2 de ellos</translation>
+    </message>
+    <message>
+        <source>%1 is impossible: the game draws %2 numbers</source>
+        <translation>%1 es imposible: el juego sortea %2 números</translation>
+    </message>
+    <message>
+        <source>%1 with %2 numbers has %3 sets of %4 drawn numbers to cover, more than the %5 the designer can follow</source>
+        <translation>%1 con %2 números tiene %3 conjuntos de %4 números sorteados que cubrir, más que los %5 que el diseñador puede seguir</translation>
+    </message>
+    <message>
+        <source>the wheel would need at least %1 bets, more than the %2 a wheel may have</source>
+        <translation>la rueda necesitaría al menos %1 apuestas, más que las %2 que puede tener una rueda</translation>
+    </message>
+    <message>
+        <source>proving the wheel would take at least %1 checks of a set of drawn numbers against a bet, more than the %2 allowed</source>
+        <translation>demostrar la rueda llevaría al menos %1 comprobaciones de un conjunto de números sorteados contra una apuesta, más que las %2 permitidas</translation>
+    </message>
+    <message>
+        <source>the wheel would need more than %1 bets</source>
+        <translation>la rueda necesitaría más de %1 apuestas</translation>
+    </message>
+    <message>
+        <source>the wheel would need more than %1 bets, and proving it more than %2 checks of a set of drawn numbers against a bet</source>
+        <translation>la rueda necesitaría más de %1 apuestas, y demostrarla más de %2 comprobaciones de un conjunto de números sorteados contra una apuesta</translation>
+    </message>
+    <message>
+        <source>the time budget ended before a first wheel was complete</source>
+        <translation>el tiempo disponible se acabó antes de completar una primera rueda</translation>
+    </message>
+    <message>
+        <source>the wheel found leaves %1 sets of %2 drawn numbers without %3 matches; it is not returned</source>
+        <translation>la rueda encontrada deja %1 conjuntos de %2 números sorteados sin %3 aciertos; no se entrega</translation>
+    </message>
+    <message>
+        <source>at least one bet</source>
+        <translation>al menos una apuesta</translation>
+    </message>
+    <message>
+        <source>Schönheim bound</source>
+        <translation>cota de Schönheim</translation>
+    </message>
+    <message>
+        <source>counting bound</source>
+        <translation>cota por conteo</translation>
+    </message>
+    <message>
+        <source>union bound</source>
+        <translation>cota de la unión</translation>
+    </message>
+    <message>
+        <source>Turán bound</source>
+        <translation>cota de Turán</translation>
+    </message>
+    <message>
+        <source>%1 on the complements</source>
+        <translation>%1 sobre los complementos</translation>
+    </message>
+    <message>
+        <source>%1 (from %2)</source>
+        <translation>%1 (de %2)</translation>
+    </message>
+    <message>
+        <source>%1, the fewest possible: no wheel has fewer than %2.</source>
+        <translation>%1, lo mínimo posible: ninguna rueda tiene menos de %2.</translation>
+    </message>
+    <message>
+        <source>The %1 s time budget ended the search at %2; no wheel has fewer than %3.</source>
+        <translation>El tiempo disponible de %1 s terminó la búsqueda en %2; ninguna rueda tiene menos de %3.</translation>
+    </message>
+    <message>
+        <source>The %1 ms time budget ended the search at %2; no wheel has fewer than %3.</source>
+        <translation>El tiempo disponible de %1 ms terminó la búsqueda en %2; ninguna rueda tiene menos de %3.</translation>
+    </message>
+    <message>
+        <source>The budget of %1 moves ended the search at %2; no wheel has fewer than %3.</source>
+        <translation>El límite de %1 movimientos terminó la búsqueda en %2; ninguna rueda tiene menos de %3.</translation>
+    </message>
+    <message>
+        <source>%1, proven: every %2-subset checked (%3 sets of %2 of your %4 numbers); guarantee %5.</source>
+        <translation>%1, demostrada: se comprobaron todos los subconjuntos de %2 (%3 conjuntos de %2 de sus %4 números); garantía %5.</translation>
+    </message>
+    <message>
+        <source>Lower bound: %1 (%2).</source>
+        <translation>Cota inferior: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Cost of one play: %1 (%2 at %3).</source>
+        <translation>Costo de una jugada: %1 (%2 a %3).</translation>
+    </message>
+    <message>
+        <source>The shipped wheel for %1 numbers: %2 (it guarantees %3).</source>
+        <translation>La rueda incluida para %1 números: %2 (garantiza %3).</translation>
+    </message>
+    <message>
+        <source>Started from the shipped design %1.</source>
+        <translation>Se partió del diseño incluido %1.</translation>
+    </message>
+    <message>
+        <source>&quot;3 if 5&quot;: whenever 5 of your numbers are drawn, some bet holds 3</source>
+        <translation>&quot;3 si salen 5&quot;: siempre que salgan 5 de sus números, alguna apuesta tiene 3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a guarantee: write it as &quot;3 if 5&quot; (3 matched whenever 5 of your numbers are drawn).</source>
+        <translation>&quot;%1&quot; no es una garantía: escríbala como &quot;3 si salen 5&quot; (3 aciertos siempre que salgan 5 de sus números).</translation>
+    </message>
+    <message>
+        <source>The wheel cannot be built: %1.</source>
+        <translation>La rueda no se puede construir: %1.</translation>
+    </message>
+    <message>
+        <source>Building a first wheel...</source>
+        <translation>Construyendo una primera rueda...</translation>
+    </message>
+    <message>
+        <source>Cancelling...</source>
+        <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Searching: %1 so far; no wheel has fewer than %2.</source>
+        <translation>Buscando: %1 por ahora; ninguna rueda tiene menos de %2.</translation>
+    </message>
+    <message>
+        <source>Proving %1: checking every set of %2 drawn numbers...</source>
+        <translation>Demostrando %1: comprobando cada conjunto de %2 números sorteados...</translation>
+    </message>
+    <message>
+        <source>Cancelled; no wheel was built.</source>
+        <translation>Cancelado; no se construyó ninguna rueda.</translation>
+    </message>
+    <message>
+        <source>No wheel was built.</source>
+        <translation>No se construyó ninguna rueda.</translation>
+    </message>
+    <message>
+        <source>Built: %1.</source>
+        <translation>Construida: %1.</translation>
+    </message>
+    <message>
+        <source>Favourite numbers typed</source>
+        <translation>Números favoritos escritos</translation>
+    </message>
+    <message>
+        <source>Favourite numbers</source>
+        <translation>Números favoritos</translation>
+    </message>
+    <message>
+        <source>Numbers chosen</source>
+        <translation>Números elegidos</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Extra ball</source>
+        <translation>Bola adicional</translation>
+    </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/bet_ordering.h"
 #include "engine/pick_filling.h"
@@ -35,6 +37,8 @@
 #include "ui/game_presentation.h"
 #include "ui/refusal_text.h"
 #include "ui/result_texts.h"
+#include "ui/wheel_designer_text.h"
+#include "ui/wheel_designer_texts.h"
 #include "ui/wheel_smallest_texts.h"
 
 namespace quorvane::ui {
@@ -63,32 +67,58 @@ constexpr char kBetsCaption[] = QT_TRANSLATE_NOOP("Quorvane", "B&ets:");
 constexpr char kNumbersPlaceholder[] =
     QT_TRANSLATE_NOOP("Quorvane", "e.g. 3 7 12 19 24 31 38 44 50");
 constexpr char kProblemTitle[] = QT_TRANSLATE_NOOP("Quorvane", "Wheel Designer");
+// The controls' accessible names and descriptions.
+constexpr char kGameName[] = QT_TRANSLATE_NOOP("Quorvane", "Game");
+constexpr char kTypedName[] = QT_TRANSLATE_NOOP("Quorvane", "Favourite numbers typed");
+constexpr char kListName[] = QT_TRANSLATE_NOOP("Quorvane", "Favourite numbers");
+constexpr char kCountDescription[] = QT_TRANSLATE_NOOP("Quorvane", "Numbers chosen");
+constexpr char kGuaranteeName[] = QT_TRANSLATE_NOOP("Quorvane", "Guarantee");
+constexpr char kProgressName[] = QT_TRANSLATE_NOOP("Quorvane", "Progress");
+constexpr char kStatusDescription[] = QT_TRANSLATE_NOOP("Quorvane", "Status");
+constexpr char kResultName[] = QT_TRANSLATE_NOOP("Quorvane", "Result");
+constexpr char kBetsName[] = QT_TRANSLATE_NOOP("Quorvane", "Bets");
+constexpr char kExtraBallName[] = QT_TRANSLATE_NOOP("Quorvane", "Extra ball");
 // %1: "13 bets", %2: the game.
 constexpr char kBackTestOrigin[] =
     QT_TRANSLATE_NOOP("Quorvane", "Bets: the %1 of the %2 wheel built in the Wheel Designer.");
 
+// The roles of a guarantee's match and numbers drawn in the guarantee box's items.
+constexpr int kMatchRole = Qt::UserRole;
+constexpr int kDrawnRole = Qt::UserRole + 1;
+
 QString CountText(int count) {
-    return count == 1 ? QStringLiteral("1 number chosen")
-                      : QStringLiteral("%1 numbers chosen").arg(count);
+    return count == 1 ? Tr(texts::kOneChosen) : Tr(texts::kChosenCount).arg(count);
 }
 
 QString Grouped(std::uint64_t value) {
     return QLocale(QLocale::English).toString(static_cast<qulonglong>(value));
 }
 
-QString BetsText(std::uint64_t bets) {
-    return Grouped(bets) + (bets == 1 ? QStringLiteral(" bet") : QStringLiteral(" bets"));
-}
-
+// A typed guarantee: the label of the current language ("3 if 5"), or the English one, with
+// any blanks around the numbers and either case.
 std::optional<WheelGuarantee> ParseGuarantee(const QString& text) {
-    static const QRegularExpression kPattern(
-        QStringLiteral("^\\s*(\\d{1,3})\\s*if\\s*(\\d{1,3})\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = kPattern.match(text);
-    if (!match.hasMatch()) {
-        return std::nullopt;
+    const auto pattern = [](const QString& label) {
+        QString expression = QRegularExpression::escape(label.simplified());
+        expression.replace(QStringLiteral("\\ "), QStringLiteral("\\s*"));
+        // escape() puts a backslash before each "%".
+        expression.replace(QStringLiteral("\\%1"), QStringLiteral("\\s*(\\d{1,3})\\s*"));
+        expression.replace(QStringLiteral("\\%2"), QStringLiteral("\\s*(\\d{1,3})\\s*"));
+        return QRegularExpression(QStringLiteral("^\\s*") + expression + QStringLiteral("\\s*$"),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    const QString labels[] = {Tr(texts::kGuaranteeLabel),
+                              QString::fromUtf8(texts::kGuaranteeLabel)};
+    for (const QString& label : labels) {
+        // The label must name the match before the numbers drawn.
+        if (label.indexOf(QStringLiteral("%1")) > label.indexOf(QStringLiteral("%2"))) {
+            continue;
+        }
+        const QRegularExpressionMatch match = pattern(label).match(text);
+        if (match.hasMatch()) {
+            return WheelGuarantee{match.captured(1).toInt(), match.captured(2).toInt()};
+        }
     }
-    return WheelGuarantee{match.captured(1).toInt(), match.captured(2).toInt()};
+    return std::nullopt;
 }
 
 // "Shipped wheel for 18 numbers: 42 bets (it guarantees 4 if 5)" when the shipped wheel has
@@ -102,10 +132,10 @@ QString ShippedWheelLine(const GameSpec& game, int count, WheelGuarantee guarant
     if (shipped.empty() || match < guarantee.match) {
         return {};
     }
-    return QStringLiteral("The shipped wheel for %1 numbers: %2 (it guarantees %3)")
+    return Tr(texts::kShippedWheelLine)
         .arg(count)
-        .arg(BetsText(shipped.size()))
-        .arg(QString::fromStdString(GuaranteeText({match, guarantee.drawn})));
+        .arg(BetCountText(shipped.size()))
+        .arg(GuaranteeLabel({match, guarantee.drawn}));
 }
 
 QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
@@ -154,9 +184,8 @@ void ShowWheelInDesigner(GameKind kind, std::span<const int> numbers, WheelGuara
 
 WheelDesignerWindow::WheelDesignerWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(kWheelDesignerName);
-    setWindowTitle(Tr(kTitle));
-    setAccessibleName(Tr(kTitle));
     BuildControls();
+    SetTexts();
     GameChanged();
     resize(900, 720);
 }
@@ -175,7 +204,7 @@ GameKind WheelDesignerWindow::Kind() const {
 }
 
 void WheelDesignerWindow::BuildControls() {
-    game_ = Named(new QComboBox(this), "cboGame", QStringLiteral("Game"));
+    game_ = Named(new QComboBox(this), "cboGame", QString());
     for (const GameSpec& game : GameCatalogue::All()) {
         if (DesignerServes(game)) {
             game_->addItem(ToQString(game.gameName), static_cast<int>(game.kind));
@@ -183,7 +212,7 @@ void WheelDesignerWindow::BuildControls() {
     }
     game_->setCurrentIndex(game_->findData(static_cast<int>(GameKind::LottoTexas)));
 
-    list_ = Named(new QListWidget(this), "lstNumbers", QStringLiteral("Favourite numbers"));
+    list_ = Named(new QListWidget(this), "lstNumbers", QString());
     list_->setSelectionMode(QAbstractItemView::MultiSelection);
     list_->setViewMode(QListView::IconMode);
     list_->setFlow(QListView::LeftToRight);
@@ -193,38 +222,32 @@ void WheelDesignerWindow::BuildControls() {
     list_->setGridSize(QSize(36, 24));
     list_->setMinimumHeight(130);
 
-    numbers_ = Named(new QLineEdit(this), "txtNumbers", QStringLiteral("Favourite numbers typed"));
-    numbers_->setPlaceholderText(Tr(kNumbersPlaceholder));
+    numbers_ = Named(new QLineEdit(this), "txtNumbers", QString());
     // Read as what it shows ("18 numbers chosen"): no fixed name, the role as description.
     count_ = Named(new QLabel(CountText(0), this), "lblCount", QString());
-    count_->setAccessibleDescription(QStringLiteral("Numbers chosen"));
 
-    guarantee_ = Named(new QComboBox(this), "cboGuarantee", QStringLiteral("Guarantee"));
+    guarantee_ = Named(new QComboBox(this), "cboGuarantee", QString());
     guarantee_->setEditable(true);
     guarantee_->setInsertPolicy(QComboBox::NoInsert);
-    guarantee_->setToolTip(
-        QStringLiteral("\"3 if 5\": whenever 5 of your numbers are drawn, some bet holds 3"));
 
     build_ = MakeButton(this, "cmdBuild", Tr(kBuildCaption));
     cancel_ = MakeButton(this, "cmdCancel", Tr(kCancelCaption));
     prove_ = MakeButton(this, "cmdProveSmallest", Tr(texts::kProveSmallestCaption));
-    prove_->setToolTip(Tr(texts::kProveSmallestTip));
-    progress_ = Named(new QProgressBar(this), "prgBuild", QStringLiteral("Progress"));
+    progress_ = Named(new QProgressBar(this), "prgBuild", QString());
     progress_->setRange(0, 1000);
     progress_->setValue(0);
     // Read as what it shows ("Built: 14 bets."): no fixed name, the role as description.
     status_ = Named(new QLabel(this), "lblStatus", QString());
-    status_->setAccessibleDescription(QStringLiteral("Status"));
     status_->setWordWrap(true);
 
-    result_ = Named(new QPlainTextEdit(this), "txtResult", QStringLiteral("Result"));
+    result_ = Named(new QPlainTextEdit(this), "txtResult", QString());
     result_->setReadOnly(true);
     result_->setMaximumHeight(110);
-    betsView_ = Named(new QPlainTextEdit(this), "txtBets", QStringLiteral("Bets"));
+    betsView_ = Named(new QPlainTextEdit(this), "txtBets", QString());
     betsView_->setReadOnly(true);
     betsView_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    extraLabel_ = Named(new QLabel(this), "lblExtraBall", QStringLiteral("Extra ball"));
-    extraBox_ = Named(new QLineEdit(this), "txtExtraBall", QStringLiteral("Extra ball"));
+    extraLabel_ = Named(new QLabel(this), "lblExtraBall", QString());
+    extraBox_ = Named(new QLineEdit(this), "txtExtraBall", Tr(kExtraBallName));
     extraBox_->setReadOnly(true);
     extraBox_->setMaximumWidth(60);
     extraLabel_->setBuddy(extraBox_);
@@ -233,20 +256,26 @@ void WheelDesignerWindow::BuildControls() {
         for (int number : wheelNumbers_) {
             shown.picks.push_back(std::to_string(number));
         }
-        shown.backTestOrigin =
-            Tr(kBackTestOrigin)
-                .arg(BetsText(shown.play.bets.size()), ToQString(Game(shown.play.kind).gameName));
+        shown.backTestOrigin = Tr(kBackTestOrigin)
+                                   .arg(BetCountText(shown.play.bets.size()),
+                                        ToQString(Game(shown.play.kind).gameName));
         return shown;
     });
     wheelTools_ = tools_->MakeStrip(this);
-    QPushButton* close = MakeButton(this, "cmdClose", Tr(kCloseCaption));
+    close_ = MakeButton(this, "cmdClose", Tr(kCloseCaption));
+    gameCaption_ = Caption(this, QString(), game_);
+    listCaption_ = Caption(this, QString(), list_);
+    numbersCaption_ = Caption(this, QString(), numbers_);
+    guaranteeCaption_ = Caption(this, QString(), guarantee_);
+    resultCaption_ = new QLabel(this);
+    betsCaption_ = Caption(this, QString(), betsView_);
 
     auto* form = new QFormLayout;
-    form->addRow(Caption(this, Tr(kGameCaption), game_), game_);
-    form->addRow(Caption(this, Tr(kListCaption), list_), list_);
-    form->addRow(Caption(this, Tr(kNumbersCaption), numbers_), numbers_);
+    form->addRow(gameCaption_, game_);
+    form->addRow(listCaption_, list_);
+    form->addRow(numbersCaption_, numbers_);
     form->addRow(QString(), count_);
-    form->addRow(Caption(this, Tr(kGuaranteeCaption), guarantee_), guarantee_);
+    form->addRow(guaranteeCaption_, guarantee_);
 
     auto* run = new QHBoxLayout;
     run->addWidget(build_);
@@ -261,15 +290,15 @@ void WheelDesignerWindow::BuildControls() {
     for (QPushButton* button : wheelTools_) {
         extra->addWidget(button);
     }
-    extra->addWidget(close);
+    extra->addWidget(close_);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(run);
     layout->addWidget(status_);
-    layout->addWidget(new QLabel(Tr(kResultCaption), this));
+    layout->addWidget(resultCaption_);
     layout->addWidget(result_);
-    layout->addWidget(Caption(this, Tr(kBetsCaption), betsView_));
+    layout->addWidget(betsCaption_);
     layout->addWidget(betsView_, 1);
     layout->addLayout(extra);
 
@@ -287,7 +316,7 @@ void WheelDesignerWindow::BuildControls() {
         setTabOrder(previous, button);
         previous = button;
     }
-    setTabOrder(previous, close);
+    setTabOrder(previous, close_);
 
     connect(game_, &QComboBox::currentIndexChanged, this, [this] { GameChanged(); });
     connect(list_, &QListWidget::itemSelectionChanged, this, [this] { ListChanged(); });
@@ -295,8 +324,49 @@ void WheelDesignerWindow::BuildControls() {
     connect(build_, &QPushButton::clicked, this, [this] { Build(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel(); });
     connect(prove_, &QPushButton::clicked, this, [this] { ProveSmallestWheel(); });
-    connect(close, &QPushButton::clicked, this, [this] { this->close(); });
+    connect(close_, &QPushButton::clicked, this, [this] { this->close(); });
     SetBuilding(false);
+}
+
+void WheelDesignerWindow::SetTexts() {
+    setWindowTitle(Tr(kTitle));
+    setAccessibleName(Tr(kTitle));
+    gameCaption_->setText(Tr(kGameCaption));
+    listCaption_->setText(Tr(kListCaption));
+    numbersCaption_->setText(Tr(kNumbersCaption));
+    guaranteeCaption_->setText(Tr(kGuaranteeCaption));
+    resultCaption_->setText(Tr(kResultCaption));
+    betsCaption_->setText(Tr(kBetsCaption));
+    for (auto [button, caption] : {std::pair<QPushButton*, const char*>{build_, kBuildCaption},
+                                   {cancel_, kCancelCaption},
+                                   {prove_, texts::kProveSmallestCaption},
+                                   {close_, kCloseCaption}}) {
+        button->setText(Tr(caption));
+        button->setAccessibleName(WithoutAccessKey(Tr(caption)));
+    }
+    prove_->setToolTip(Tr(texts::kProveSmallestTip));
+    for (auto [control, name] : {std::pair<QWidget*, const char*>{game_, kGameName},
+                                 {list_, kListName},
+                                 {numbers_, kTypedName},
+                                 {guarantee_, kGuaranteeName},
+                                 {progress_, kProgressName},
+                                 {result_, kResultName},
+                                 {betsView_, kBetsName},
+                                 {extraLabel_, kExtraBallName}}) {
+        control->setAccessibleName(Tr(name));
+    }
+    count_->setAccessibleDescription(Tr(kCountDescription));
+    status_->setAccessibleDescription(Tr(kStatusDescription));
+    numbers_->setPlaceholderText(Tr(kNumbersPlaceholder));
+    guarantee_->setToolTip(Tr(texts::kGuaranteeTip));
+}
+
+void WheelDesignerWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        TextChanged();  // the count and the guarantees' labels
+    }
+    QWidget::changeEvent(event);
 }
 
 void WheelDesignerWindow::GameChanged() {
@@ -365,14 +435,28 @@ void WheelDesignerWindow::TextChanged() {
 void WheelDesignerWindow::RefreshGuarantees(int count) {
     count_->setText(CountText(count));
     const QString kept = guarantee_->currentText();
+    // The guarantee chosen is kept by its values, whatever the language of its label.
+    const int keptAt = guarantee_->currentIndex();
+    const bool keptItem = keptAt >= 0 && guarantee_->itemText(keptAt) == kept;
+    const QVariant keptMatch = keptItem ? guarantee_->itemData(keptAt, kMatchRole) : QVariant();
+    const QVariant keptDrawn = keptItem ? guarantee_->itemData(keptAt, kDrawnRole) : QVariant();
     const QSignalBlocker block(guarantee_);
     guarantee_->clear();
     for (const GuaranteeChoice& choice : GuaranteeChoices(Game(Kind()), count)) {
-        if (choice.refusal.empty()) {
-            guarantee_->addItem(QString::fromStdString(GuaranteeText(choice.guarantee)));
+        if (!choice.refusal.Any()) {
+            guarantee_->addItem(GuaranteeLabel(choice.guarantee));
+            const int added = guarantee_->count() - 1;
+            guarantee_->setItemData(added, choice.guarantee.match, kMatchRole);
+            guarantee_->setItemData(added, choice.guarantee.drawn, kDrawnRole);
         }
     }
-    const int at = guarantee_->findText(kept);
+    int at = guarantee_->findText(kept);
+    for (int i = 0; keptItem && i < guarantee_->count(); ++i) {
+        if (guarantee_->itemData(i, kMatchRole) == keptMatch &&
+            guarantee_->itemData(i, kDrawnRole) == keptDrawn) {
+            at = i;
+        }
+    }
     if (at >= 0) {
         guarantee_->setCurrentIndex(at);
     } else if (guarantee_->count() > 0) {
@@ -397,18 +481,23 @@ void WheelDesignerWindow::Build() {
         return;
     }
     const QString guaranteeText = guarantee_->currentText();
-    const std::optional<WheelGuarantee> guarantee = ParseGuarantee(guaranteeText);
+    std::optional<WheelGuarantee> guarantee;
+    // An item chosen holds its guarantee; a typed one is read from its text.
+    if (const int at = guarantee_->currentIndex();
+        at >= 0 && guarantee_->itemText(at) == guaranteeText) {
+        guarantee = WheelGuarantee{guarantee_->itemData(at, kMatchRole).toInt(),
+                                   guarantee_->itemData(at, kDrawnRole).toInt()};
+    } else {
+        guarantee = ParseGuarantee(guaranteeText);
+    }
     if (!guarantee) {
-        problem(QStringLiteral("\"%1\" is not a guarantee: write it as \"3 if 5\" (3 matched "
-                               "whenever 5 of your numbers are drawn).")
-                    .arg(guaranteeText.trimmed()));
+        problem(Tr(texts::kNotAGuarantee).arg(guaranteeText.trimmed()));
         return;
     }
     const int count = static_cast<int>(read.numbers.size());
-    const std::string refusal = GuaranteeProblem(game, count, *guarantee);
-    if (!refusal.empty()) {
-        problem(
-            QStringLiteral("The wheel cannot be built: %1.").arg(QString::fromStdString(refusal)));
+    const WheelProblem refusal = GuaranteeProblem(game, count, *guarantee);
+    if (refusal.Any()) {
+        problem(Tr(texts::kCannotBuild).arg(WheelProblemText(refusal)));
         return;
     }
 
@@ -424,7 +513,7 @@ void WheelDesignerWindow::Build() {
     job_ = std::make_unique<Job>();
     SetBuilding(true);
     progress_->setValue(0);
-    status_->setText(QStringLiteral("Building a first wheel..."));
+    status_->setText(Tr(texts::kBuildingFirst));
     Job* job = job_.get();
     job->thread = std::thread([this, job, request] {
         WheelControls controls;
@@ -456,7 +545,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
         typed << QString::number(number);
     }
     numbers_->setText(typed.join(QLatin1Char(' ')));
-    const QString wanted = QString::fromStdString(GuaranteeText(guarantee));
+    const QString wanted = GuaranteeLabel(guarantee);
     if (const int at = guarantee_->findText(wanted); at >= 0) {
         guarantee_->setCurrentIndex(at);
     } else {
@@ -470,7 +559,6 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
     built.reachedLowerBound = built.bets.size() <= built.lowerBound.bets;
     built.checkedSubsets = Choose(v, guarantee.drawn);
     built.origin = "search";
-    built.message = Tr(texts::kSmallerWheelOrigin).toStdString();
     WheelRequest request = DesignerRequest(game, numbers, guarantee);
     request.seed = seed_;
     request.timeBudget = timeBudget_;
@@ -479,7 +567,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
     building_ = guarantee;
     pending_.assign(numbers.begin(), numbers.end());
     buildingRequest_ = request;
-    ShowResult(built, guarantee);
+    ShowResult(built, guarantee, Tr(texts::kSmallerWheelOrigin));
     progress_->setValue(1000);
     SetBuilding(false);
     return true;
@@ -488,7 +576,7 @@ bool WheelDesignerWindow::ShowKnownWheel(GameKind kind, std::span<const int> num
 void WheelDesignerWindow::Cancel() {
     if (job_) {
         job_->cancel = true;
-        status_->setText(QStringLiteral("Cancelling..."));
+        status_->setText(Tr(texts::kCancelling));
         cancel_->setEnabled(false);
     }
 }
@@ -534,14 +622,14 @@ void WheelDesignerWindow::ProofFinished(const SmallestAnswer& answer) {
     switch (answer.end) {
         case SmallestEnd::Proven:
             line = answer.byCountingBound
-                       ? Tr(texts::kProvenByBound).arg(BetsText(answer.smallest))
-                       : Tr(texts::kProvenSmallest).arg(BetsText(answer.smallest - 1));
+                       ? Tr(texts::kProvenByBound).arg(BetCountText(answer.smallest))
+                       : Tr(texts::kProvenSmallest).arg(BetCountText(answer.smallest - 1));
             break;
         case SmallestEnd::BudgetEnded:
             line = Tr(texts::kProofBudgetEnded)
                        .arg(std::chrono::duration_cast<std::chrono::seconds>(proofBudget_).count())
-                       .arg(BetsText(answer.smallest - 1))
-                       .arg(BetsText(answer.lowerBound));
+                       .arg(BetCountText(answer.smallest - 1))
+                       .arg(BetCountText(answer.lowerBound));
             break;
         case SmallestEnd::Cancelled:
             line = Tr(texts::kProofCancelled);
@@ -555,10 +643,9 @@ void WheelDesignerWindow::ProofFinished(const SmallestAnswer& answer) {
         BuiltWheel smaller = *shown_;
         smaller.bets = answer.smaller;
         smaller.reachedLowerBound = answer.smaller.size() <= smaller.lowerBound.bets;
-        smaller.message.clear();
         smaller.origin = "search";
-        extra << Tr(texts::kFoundSmaller).arg(BetsText(answer.smaller.size()));
-        ShowResult(smaller, building_);
+        extra << Tr(texts::kFoundSmaller).arg(BetCountText(answer.smaller.size()));
+        ShowResult(smaller, building_, QString());
     }
     extra << line;
     result_->appendPlainText(extra.join(QLatin1Char('\n')));
@@ -580,17 +667,16 @@ void WheelDesignerWindow::ShowProgress(const WheelProgress& progress) {
     }
     switch (progress.stage) {
         case WheelStage::Start:
-            status_->setText(QStringLiteral("Building a first wheel..."));
+            status_->setText(Tr(texts::kBuildingFirst));
             break;
         case WheelStage::Search:
-            status_->setText(QStringLiteral("Searching: %1 so far; no wheel has fewer than %2.")
-                                 .arg(BetsText(progress.bestBets))
+            status_->setText(Tr(texts::kSearching)
+                                 .arg(BetCountText(progress.bestBets))
                                  .arg(Grouped(progress.lowerBound)));
             break;
         case WheelStage::Proof:
-            status_->setText(QStringLiteral("Proving %1: checking every set of %2 drawn numbers...")
-                                 .arg(BetsText(progress.bestBets))
-                                 .arg(building_.drawn));
+            status_->setText(
+                Tr(texts::kProvingWheel).arg(BetCountText(progress.bestBets)).arg(building_.drawn));
             break;
     }
 }
@@ -601,24 +687,24 @@ void WheelDesignerWindow::Finished(const BuiltWheel& built) {
     switch (built.status) {
         case WheelStatus::Built:
             progress_->setValue(1000);
-            ShowResult(built, building_);
+            ShowResult(built, building_, SearchEndText(built));
             return;
         case WheelStatus::Cancelled:
             progress_->setValue(0);
-            status_->setText(QStringLiteral("Cancelled; no wheel was built."));
+            status_->setText(Tr(texts::kCancelledNoWheel));
             return;
         case WheelStatus::Refused:
         case WheelStatus::ProofFailed:
             progress_->setValue(0);
-            status_->setText(QStringLiteral("No wheel was built."));
-            MessageBoxes::Show(QStringLiteral("The wheel cannot be built: %1.")
-                                   .arg(QString::fromStdString(built.message)),
+            status_->setText(Tr(texts::kNoWheelBuilt));
+            MessageBoxes::Show(Tr(texts::kCannotBuild).arg(WheelProblemText(built.problem)),
                                MessageIcon::Exclamation, MessageButtons::Ok, Tr(kProblemTitle));
             return;
     }
 }
 
-void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee guarantee) {
+void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee guarantee,
+                                     const QString& searchEnd) {
     builtKind_ = buildingKind_;
     const GameSpec& game = Game(builtKind_);
     wheelNumbers_ = pending_;
@@ -628,33 +714,30 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     const auto betCount = static_cast<std::uint64_t>(bets_.size());
 
     QStringList lines;
-    lines << QStringLiteral(
-                 "%1, proven: every %2-subset checked (%3 sets of %2 of your %4 "
-                 "numbers); guarantee %5.")
-                 .arg(BetsText(betCount))
+    lines << Tr(texts::kProvenLine)
+                 .arg(BetCountText(betCount))
                  .arg(guarantee.drawn)
                  .arg(Grouped(built.checkedSubsets))
                  .arg(wheelNumbers_.size())
-                 .arg(QString::fromStdString(GuaranteeText(guarantee)));
-    lines << QStringLiteral("Lower bound: %1 (%2).")
-                 .arg(BetsText(built.lowerBound.bets))
-                 .arg(QString::fromStdString(built.lowerBound.reason));
-    lines << QStringLiteral("Cost of one play: %1 (%2 at %3).")
+                 .arg(GuaranteeLabel(guarantee));
+    lines << Tr(texts::kLowerBoundLine)
+                 .arg(BetCountText(built.lowerBound.bets))
+                 .arg(LowerBoundReasonText(built.lowerBound));
+    lines << Tr(texts::kCostLine)
                  .arg(QString::fromStdString(
                      FormatCents(PrizeRulesOf(game.kind).playPrice * static_cast<Cents>(betCount))))
-                 .arg(BetsText(betCount))
+                 .arg(BetCountText(betCount))
                  .arg(QString::fromStdString(FormatCents(PrizeRulesOf(game.kind).playPrice)));
     const QString shipped =
         ShippedWheelLine(game, static_cast<int>(wheelNumbers_.size()), guarantee);
     if (!shipped.isEmpty()) {
-        lines << shipped + QLatin1Char('.');
+        lines << shipped;
     }
-    if (!built.message.empty()) {
-        lines << QString::fromStdString(built.message);
+    if (!searchEnd.isEmpty()) {
+        lines << searchEnd;
     }
     if (built.origin != "search") {
-        lines << QStringLiteral("Started from the shipped design %1.")
-                     .arg(QString::fromStdString(built.origin));
+        lines << Tr(texts::kStartedFrom).arg(QString::fromStdString(built.origin));
     }
     result_->setPlainText(lines.join(QLatin1Char('\n')));
 
@@ -664,7 +747,7 @@ void WheelDesignerWindow::ShowResult(const BuiltWheel& built, WheelGuarantee gua
     }
     betsView_->setPlainText(betLines.join(QLatin1Char('\n')));
     extraBox_->setText(game.extraBall ? QString::number(DrawExtraBall(game.kind)) : QString());
-    status_->setText(QStringLiteral("Built: %1.").arg(BetsText(betCount)));
+    status_->setText(Tr(texts::kBuiltStatus).arg(BetCountText(betCount)));
     prove_->setEnabled(!job_ && !built.reachedLowerBound);
     for (QPushButton* button : wheelTools_) {
         button->setEnabled(!bets_.empty());

@@ -81,11 +81,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Job;
 
     void BuildControls();
+    // The captions, names and tips in the current language, and the guarantees' labels.
+    void SetTexts();
     void GameChanged();
     void ListChanged();
     void TextChanged();
@@ -96,9 +99,18 @@ private:
     void ProofFinished(const SmallestAnswer& answer);
     void ShowProgress(const WheelProgress& progress);
     void Finished(const BuiltWheel& built);
-    void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee);
+    // searchEnd: the line on where the search ended, or on where the wheel came from ("" for
+    // none).
+    void ShowResult(const BuiltWheel& built, WheelGuarantee guarantee, const QString& searchEnd);
     void SetBuilding(bool building);
 
+    QLabel* gameCaption_ = nullptr;
+    QLabel* listCaption_ = nullptr;
+    QLabel* numbersCaption_ = nullptr;
+    QLabel* guaranteeCaption_ = nullptr;
+    QLabel* resultCaption_ = nullptr;
+    QLabel* betsCaption_ = nullptr;
+    QPushButton* close_ = nullptr;
     QComboBox* game_ = nullptr;
     QListWidget* list_ = nullptr;
     QLineEdit* numbers_ = nullptr;

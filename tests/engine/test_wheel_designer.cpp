@@ -200,22 +200,27 @@ void TestWheelDesigner::matchesExhaustiveOptimum() {
 void TestWheelDesigner::lowerBounds_data() {
     test::AddWheelCaseColumns();
     QTest::addColumn<int>("bound");
-    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<int>("kind");  // BoundKind
+    QTest::addColumn<bool>("complements");
+    const int schonheim = static_cast<int>(BoundKind::Schonheim);
     // ceil(15/6 ceil(14/5 ceil(13/4))) = ceil(15/6 * 12) = 30
-    QTest::newRow("C(15,6,3)") << 15 << 6 << 3 << 3 << 30 << QByteArray("Schönheim bound");
+    QTest::newRow("C(15,6,3)") << 15 << 6 << 3 << 3 << 30 << schonheim << false;
     // ceil(12/6 ceil(11/5 ceil(10/4 ceil(9/3)))) = ceil(2 * ceil(2.2 * 8)) = 36
-    QTest::newRow("C(12,6,4)") << 12 << 6 << 4 << 4 << 36 << QByteArray("Schönheim bound");
+    QTest::newRow("C(12,6,4)") << 12 << 6 << 4 << 4 << 36 << schonheim << false;
     // ceil(10/6 ceil(9/5 ceil(8/4))) = ceil(10/6 * 4) = 7
-    QTest::newRow("C(10,6,3)") << 10 << 6 << 3 << 3 << 7 << QByteArray("Schönheim bound");
+    QTest::newRow("C(10,6,3)") << 10 << 6 << 3 << 3 << 7 << schonheim << false;
     // 18 numbers in 3 groups of 6 leave no 4 drawn numbers without 2 in one group, so the
     // bets' pairs need at least 3 * C(6,2) = 45 pairs; a bet of 5 holds 10: at least 5 bets.
-    QTest::newRow("18 in 5s, 2 if 4") << 18 << 5 << 2 << 4 << 5 << QByteArray("Turán bound");
+    QTest::newRow("18 in 5s, 2 if 4")
+        << 18 << 5 << 2 << 4 << 5 << static_cast<int>(BoundKind::Turan) << false;
     // The left-out numbers of the bets must reach 13 of the 15 (see reachesKnownOptimum).
     QTest::newRow("15 in 12s, 10 if 12")
-        << 15 << 12 << 10 << 12 << 5 << QByteArray("union bound on the complements");
+        << 15 << 12 << 10 << 12 << 5 << static_cast<int>(BoundKind::Union) << true;
     // C(18,5) = 8568 draws; a bet of 6 meets 20*66 + 15*12 + 6 = 1506 of them in 3 or more.
-    QTest::newRow("18 in 6s, 3 if 5") << 18 << 6 << 3 << 5 << 6 << QByteArray("counting bound");
-    QTest::newRow("one bet is enough") << 8 << 6 << 2 << 4 << 1 << QByteArray("at least one bet");
+    QTest::newRow("18 in 6s, 3 if 5")
+        << 18 << 6 << 3 << 5 << 6 << static_cast<int>(BoundKind::Counting) << false;
+    QTest::newRow("one bet is enough")
+        << 8 << 6 << 2 << 4 << 1 << static_cast<int>(BoundKind::OneBet) << false;
 }
 
 void TestWheelDesigner::lowerBounds() {
@@ -224,10 +229,13 @@ void TestWheelDesigner::lowerBounds() {
     QFETCH(int, t);
     QFETCH(int, m);
     QFETCH(int, bound);
-    QFETCH(QByteArray, reason);
+    QFETCH(int, kind);
+    QFETCH(bool, complements);
     const WheelLowerBound lower = LowerBoundOf(v, k, t, m);
     QCOMPARE(lower.bets, static_cast<std::uint64_t>(bound));
-    QCOMPARE(Text(lower.reason), reason);
+    QCOMPARE(static_cast<int>(lower.kind), kind);
+    QCOMPARE(lower.onComplements, complements);
+    QCOMPARE(lower.fromDrawn, 0);
 }
 
 void TestWheelDesigner::shippedDesignsAreProven() {
@@ -298,32 +306,25 @@ void TestWheelDesigner::cancelWhileSearching() {
 
 void TestWheelDesigner::refusesBeforeAnyWork_data() {
     test::AddWheelCaseColumns();
-    QTest::addColumn<QByteArray>("message");
-    QTest::newRow("fewer numbers than a bet")
-        << 4 << 6 << 2 << 3 << QByteArray("4 numbers, fewer than the 6 of one bet");
-    QTest::newRow("too many numbers")
-        << 31 << 6 << 2 << 3 << QByteArray("31 numbers, more than the 30 a wheel may have");
-    QTest::newRow("no match") << 10 << 5 << 0 << 3
-                              << QByteArray(
-                                     "0 if 3 is no guarantee: a bet must match at least 1 number");
-    QTest::newRow("match above drawn")
-        << 10 << 5 << 4 << 3
-        << QByteArray("4 if 3 is impossible: a bet cannot match more numbers than are drawn");
-    QTest::newRow("match above bet")
-        << 10 << 3 << 4 << 5 << QByteArray("4 if 5 is impossible: a bet holds only 3 numbers");
-    QTest::newRow("drawn above numbers")
-        << 6 << 6 << 2 << 7
-        << QByteArray("2 if 7 is impossible with 6 numbers: at most 6 of them can be drawn");
+    QTest::addColumn<int>("fault");  // WheelFault
+    QTest::addColumn<qulonglong>("count");
+    QTest::addColumn<qulonglong>("limit");
+    const auto row = [](const char* name, int v, int k, int t, int m, WheelFault fault,
+                        qulonglong count, qulonglong limit) {
+        QTest::newRow(name) << v << k << t << m << static_cast<int>(fault) << count << limit;
+    };
+    // The sentences of these refusals are checked in the window's test.
+    row("fewer numbers than a bet", 4, 6, 2, 3, WheelFault::FewerThanBet, 0, 0);
+    row("too many numbers", 31, 6, 2, 3, WheelFault::MoreThanWheel, 0, 30);
+    row("no match", 10, 5, 0, 3, WheelFault::NoMatch, 0, 0);
+    row("match above drawn", 10, 5, 4, 3, WheelFault::MatchAboveDrawn, 0, 0);
+    row("match above bet", 10, 3, 4, 5, WheelFault::MatchAboveBet, 0, 0);
+    row("drawn above numbers", 6, 6, 2, 7, WheelFault::DrawnAboveNumbers, 0, 0);
     // Schönheim: ceil(30/6 ceil(29/5 ceil(28/4 ceil(27/3 ceil(26/2))))) = 23,755.
-    QTest::newRow("too many bets")
-        << 30 << 6 << 5 << 5
-        << QByteArray(
-               "the wheel would need at least 23,755 bets, more than the 5,000 a wheel may have");
-    QTest::newRow("too many draws to follow")
-        << 30 << 12 << 6 << 12
-        << QByteArray(
-               "6 if 12 with 30 numbers has 86,493,225 sets of 12 drawn numbers to cover, "
-               "more than the 16,777,216 the designer can follow");
+    row("too many bets", 30, 6, 5, 5, WheelFault::TooManyBets, 23'755, 5'000);
+    // C(30,12) = 86,493,225 sets of 12 drawn numbers, more than 2^24.
+    row("too many draws to follow", 30, 12, 6, 12, WheelFault::TooManySubsets, 86'493'225,
+        16'777'216);
 }
 
 void TestWheelDesigner::refusesBeforeAnyWork() {
@@ -331,15 +332,24 @@ void TestWheelDesigner::refusesBeforeAnyWork() {
     QFETCH(int, k);
     QFETCH(int, t);
     QFETCH(int, m);
-    QFETCH(QByteArray, message);
+    QFETCH(int, fault);
+    QFETCH(qulonglong, count);
+    QFETCH(qulonglong, limit);
     int reports = 0;
     const BuiltWheel built =
         BuildWheel(Request(v, k, t, m), {nullptr, [&reports](const WheelProgress&) { ++reports; }});
     QCOMPARE(built.status, WheelStatus::Refused);
-    QCOMPARE(Text(built.message), message);
+    QCOMPARE(static_cast<int>(built.problem.fault), fault);
+    QCOMPARE(built.problem.numbers, v);
+    QCOMPARE(built.problem.betSize, k);
+    QCOMPARE(built.problem.guarantee, (WheelGuarantee{t, m}));
+    QCOMPARE(static_cast<qulonglong>(built.problem.count), count);
+    QCOMPARE(static_cast<qulonglong>(built.problem.limit), limit);
     QVERIFY(built.bets.empty());
     QCOMPARE(reports, 0);
-    QCOMPARE(Text(WheelRefusal(Request(v, k, t, m)).value_or("")), message);
+    const WheelProblem refusal = WheelRefusal(Request(v, k, t, m));
+    QCOMPARE(static_cast<int>(refusal.fault), fault);
+    QCOMPARE(static_cast<qulonglong>(refusal.count), count);
 }
 
 void TestWheelDesigner::readsFavourites_data() {
@@ -390,19 +400,24 @@ void TestWheelDesigner::guaranteeProblems_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("match");
     QTest::addColumn<int>("drawn");
-    QTest::addColumn<QByteArray>("problem");
-    QTest::newRow("fine") << GameKind::LottoTexas << 18 << 3 << 5 << QByteArray();
+    QTest::addColumn<int>("fault");  // WheelFault
+    QTest::addColumn<int>("betSize");
+    QTest::addColumn<qulonglong>("bound");
+    QTest::newRow("fine") << GameKind::LottoTexas << 18 << 3 << 5
+                          << static_cast<int>(WheelFault::None) << 0 << qulonglong{0};
+    // The game's draw is named (betSize), not the bet's numbers.
     QTest::newRow("more drawn than the game draws")
-        << GameKind::LottoTexas << 18 << 3 << 7
-        << QByteArray("3 if 7 is impossible: the game draws 6 numbers");
+        << GameKind::LottoTexas << 18 << 3 << 7 << static_cast<int>(WheelFault::GameDraws) << 6
+        << qulonglong{0};
     QTest::newRow("match above drawn")
-        << GameKind::Cash5 << 12 << 4 << 3
-        << QByteArray("4 if 3 is impossible: a bet cannot match more numbers than are drawn");
+        << GameKind::Cash5 << 12 << 4 << 3 << static_cast<int>(WheelFault::MatchAboveDrawn) << 5
+        << qulonglong{0};
+    // C(18,6) = 18,564: the full wheel.
     QTest::newRow("the full wheel of 18")
-        << GameKind::LottoTexas << 18 << 6 << 6
-        << QByteArray(
-               "the wheel would need at least 18,564 bets, more than the 5,000 a wheel may have");
-    QTest::newRow("all or nothing") << GameKind::AllOrNothing << 15 << 10 << 12 << QByteArray();
+        << GameKind::LottoTexas << 18 << 6 << 6 << static_cast<int>(WheelFault::TooManyBets) << 6
+        << qulonglong{18'564};
+    QTest::newRow("all or nothing") << GameKind::AllOrNothing << 15 << 10 << 12
+                                    << static_cast<int>(WheelFault::None) << 0 << qulonglong{0};
 }
 
 void TestWheelDesigner::guaranteeProblems() {
@@ -410,22 +425,30 @@ void TestWheelDesigner::guaranteeProblems() {
     QFETCH(int, count);
     QFETCH(int, match);
     QFETCH(int, drawn);
-    QFETCH(QByteArray, problem);
-    QCOMPARE(Text(GuaranteeProblem(Game(kind), count, {match, drawn})), problem);
+    QFETCH(int, fault);
+    QFETCH(int, betSize);
+    QFETCH(qulonglong, bound);
+    const WheelProblem problem = GuaranteeProblem(Game(kind), count, {match, drawn});
+    QCOMPARE(static_cast<int>(problem.fault), fault);
+    if (problem.Any()) {
+        QCOMPARE(problem.betSize, betSize);
+        QCOMPARE(problem.guarantee, (WheelGuarantee{match, drawn}));
+        QCOMPARE(static_cast<qulonglong>(problem.count), bound);
+    }
 }
 
 void TestWheelDesigner::guaranteeChoices() {
     const std::vector<GuaranteeChoice> choices = GuaranteeChoices(Game(GameKind::LottoTexas), 18);
     QCOMPARE(choices.size(), std::size_t{15});  // 1 + 2 + 3 + 4 + 5 for 2 to 6 drawn
-    QCOMPARE(Text(GuaranteeText(choices.front().guarantee)), QByteArray("2 if 2"));
-    QCOMPARE(Text(GuaranteeText(choices[1].guarantee)), QByteArray("2 if 3"));
-    QCOMPARE(Text(GuaranteeText(choices.back().guarantee)), QByteArray("6 if 6"));
-    QVERIFY(choices.front().refusal.empty());
-    QVERIFY(!choices.back().refusal.empty());
+    QCOMPARE(choices.front().guarantee, (WheelGuarantee{2, 2}));
+    QCOMPARE(choices[1].guarantee, (WheelGuarantee{2, 3}));
+    QCOMPARE(choices.back().guarantee, (WheelGuarantee{6, 6}));
+    QVERIFY(!choices.front().refusal.Any());
+    QVERIFY(choices.back().refusal.Any());
     // With as many numbers as one bet only the draws of up to that many make sense.
     const std::vector<GuaranteeChoice> few = GuaranteeChoices(Game(GameKind::TwoStep), 4);
     QCOMPARE(few.size(), std::size_t{6});
-    QCOMPARE(Text(GuaranteeText(few.back().guarantee)), QByteArray("4 if 4"));
+    QCOMPARE(few.back().guarantee, (WheelGuarantee{4, 4}));
 }
 
 void TestWheelDesigner::servesLottoStyleGames() {

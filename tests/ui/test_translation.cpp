@@ -3,6 +3,7 @@
 // are written by each language's locale.
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -401,7 +403,8 @@ private slots:
         const QList<QWidget*> windows{
             OpenWindow(kMainWindowName),
             OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName)),
-            OpenWindow(kHistoryWindowName), OpenWindow(kMyPlaysWindowName)};
+            OpenWindow(kHistoryWindowName), OpenWindow(kMyPlaysWindowName),
+            OpenWindow(QStringLiteral("designer"))};
         QList<QStringList> english;
         for (QWidget* window : windows) {
             QVERIFY(window != nullptr);
@@ -481,6 +484,61 @@ private slots:
             }
         }
         check->close();
+    }
+
+    // The Wheel Designer's sentences read in Spanish: the guarantees offered, a refusal of a
+    // guarantee typed in English, and a built wheel's result.
+    void designerResultInSpanish() {
+        QStringList messages;
+        MessageBoxes::SetResponder([&messages](const MessageRequest& request) {
+            messages << request.text;
+            return MessageAnswer::Ok;
+        });
+        const auto restore = qScopeGuard([] { MessageBoxes::SetResponder({}); });
+        SetLanguage(Language::Spanish);
+        auto* designer = qobject_cast<WheelDesignerWindow*>(OpenWindow(QStringLiteral("designer")));
+        QVERIFY(designer != nullptr);
+        designer->SetSearchLimits(1, std::chrono::seconds(5), 2000);
+        auto* game = designer->findChild<QComboBox*>(QStringLiteral("cboGame"));
+        game->setCurrentIndex(game->findData(static_cast<int>(GameKind::LottoTexas)));
+        designer->findChild<QLineEdit*>(QStringLiteral("txtNumbers"))
+            ->setText(QStringLiteral("3 8 12 20 27 33 41 50"));
+        auto* guarantee = designer->findChild<QComboBox*>(QStringLiteral("cboGuarantee"));
+        auto* build = designer->findChild<QPushButton*>(QStringLiteral("cmdBuild"));
+        QStringList shown;
+        for (int i = 0; i < guarantee->count(); ++i) {
+            shown << guarantee->itemText(i);
+        }
+        QVERIFY2(shown.contains(QStringLiteral("3 si salen 5")), qPrintable(shown.join(u'|')));
+
+        guarantee->setCurrentText(QStringLiteral("3 if 7"));
+        build->click();
+        QCOMPARE(messages, QStringList{QStringLiteral(
+                               "La rueda no se puede construir: 3 si salen 7 es imposible: el "
+                               "juego sortea 6 números.")});
+
+        guarantee->setCurrentIndex(guarantee->findText(QStringLiteral("3 si salen 4")));
+        build->click();
+        auto* result = designer->findChild<QPlainTextEdit*>(QStringLiteral("txtResult"));
+        QTRY_VERIFY_WITH_TIMEOUT(!result->toPlainText().isEmpty(), 60000);
+        QCOMPARE(messages.size(), 1);
+        const QString text = result->toPlainText();
+        QVERIFY2(text.contains(QStringLiteral("garantía 3 si salen 4.")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Cota inferior: ")), qPrintable(text));
+        shown << text.split(u'\n')
+              << designer->findChild<QLabel*>(QStringLiteral("lblStatus"))->text();
+        const QStringList english = EnglishOnlyPieces(ts_);
+        for (const QString& line : shown) {
+            for (const QString& piece : english) {
+                QVERIFY2(!line.contains(piece),
+                         qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(piece, line)));
+            }
+        }
+        // A switch of language keeps the guarantee chosen, in the new language's words.
+        SetLanguage(Language::English);
+        QCoreApplication::processEvents();
+        QCOMPARE(guarantee->currentText(), QStringLiteral("3 if 4"));
+        designer->close();
     }
 
     // The date boxes show dates in the language's pattern, and follow a switch.

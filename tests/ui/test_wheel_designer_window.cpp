@@ -26,6 +26,7 @@
 #include "engine/prize_rules.h"
 #include "engine/wheel_analysis.h"
 #include "engine/wheel_bounds.h"
+#include "engine/wheel_designer_input.h"
 #include "engine/wheel_exact.h"
 #include "engine/wheel_facts.h"
 #include "engine/wheel_tables.h"
@@ -43,12 +44,16 @@
 #include "ui/history_window.h"
 #include "ui/play_library.h"
 #include "ui/save_play.h"
+#include "ui/wheel_designer_text.h"
 #include "ui/wheel_designer_window.h"
 #include "ui/wheel_facts_text.h"
 #include "ui/wheel_facts_window.h"
 #include "ui/wheel_smallest_texts.h"
 
 Q_DECLARE_METATYPE(quorvane::GameKind)
+Q_DECLARE_METATYPE(quorvane::WheelProblem)
+Q_DECLARE_METATYPE(quorvane::WheelLowerBound)
+Q_DECLARE_METATYPE(quorvane::BuiltWheel)
 
 using namespace quorvane;
 using namespace quorvane::store;
@@ -388,6 +393,149 @@ private slots:
         QCOMPARE(messages_[0].icon, MessageIcon::Exclamation);
         QVERIFY(Child<QPlainTextEdit>(window_.get(), "txtBets")->toPlainText().isEmpty());
         QVERIFY(Child<QPushButton>(window_.get(), "cmdBuild")->isEnabled());
+    }
+
+    // The engine's refusals as the player reads them.
+    void refusalsInWords_data() {
+        QTest::addColumn<WheelProblem>("problem");
+        QTest::addColumn<QString>("text");
+        const auto refusal = [](const char* name, int v, int k, int t, int m, const char* text) {
+            WheelRequest request;
+            request.numberCount = v;
+            request.betSize = k;
+            request.guarantee = {t, m};
+            QTest::newRow(name) << WheelRefusal(request) << QString::fromUtf8(text);
+        };
+        refusal("fewer numbers than a bet", 4, 6, 2, 3, "4 numbers, fewer than the 6 of one bet");
+        refusal("one number", 1, 6, 2, 3, "1 number, fewer than the 6 of one bet");
+        refusal("too many numbers", 31, 6, 2, 3, "31 numbers, more than the 30 a wheel may have");
+        refusal("no match", 10, 5, 0, 3,
+                "0 if 3 is no guarantee: a bet must match at least 1 number");
+        refusal("match above drawn", 10, 5, 4, 3,
+                "4 if 3 is impossible: a bet cannot match more numbers than are drawn");
+        refusal("match above bet", 10, 3, 4, 5, "4 if 5 is impossible: a bet holds only 3 numbers");
+        refusal("drawn above numbers", 6, 6, 2, 7,
+                "2 if 7 is impossible with 6 numbers: at most 6 of them can be drawn");
+        refusal("too many bets", 30, 6, 5, 5,
+                "the wheel would need at least 23,755 bets, more than the 5,000 a wheel may have");
+        refusal("too many draws to follow", 30, 12, 6, 12,
+                "6 if 12 with 30 numbers has 86,493,225 sets of 12 drawn numbers to cover, more "
+                "than the 16,777,216 the designer can follow");
+        QTest::newRow("more drawn than the game draws")
+            << GuaranteeProblem(Game(GameKind::LottoTexas), 18, {3, 7})
+            << QStringLiteral("3 if 7 is impossible: the game draws 6 numbers");
+        WheelProblem search;
+        search.fault = WheelFault::SearchTooManyBets;
+        search.limit = 5000;
+        QTest::newRow("search needs too many bets")
+            << search << QStringLiteral("the wheel would need more than 5,000 bets");
+        search.limit = 4000;
+        search.proofLimit = 10'000'000'000;
+        QTest::newRow("search needs too long a proof")
+            << search
+            << QStringLiteral(
+                   "the wheel would need more than 4,000 bets, and proving it more than "
+                   "10,000,000,000 checks of a set of drawn numbers against a bet");
+        WheelProblem failed;
+        failed.fault = WheelFault::ProofFailed;
+        failed.guarantee = {3, 5};
+        failed.count = 1234;
+        QTest::newRow("proof failed") << failed
+                                      << QStringLiteral(
+                                             "the wheel found leaves 1,234 sets of 5 drawn numbers "
+                                             "without 3 matches; it is not returned");
+        QTest::newRow("no problem") << WheelProblem{} << QString();
+    }
+    void refusalsInWords() {
+        QFETCH(WheelProblem, problem);
+        QFETCH(QString, text);
+        QCOMPARE(WheelProblemText(problem), text);
+    }
+
+    void lowerBoundReasonsInWords_data() {
+        QTest::addColumn<WheelLowerBound>("bound");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("C(15,6,3)")
+            << LowerBoundOf(15, 6, 3, 3) << QStringLiteral("Schönheim bound");
+        QTest::newRow("18 in 5s, 2 if 4")
+            << LowerBoundOf(18, 5, 2, 4) << QStringLiteral("Turán bound");
+        QTest::newRow("15 in 12s, 10 if 12")
+            << LowerBoundOf(15, 12, 10, 12) << QStringLiteral("union bound on the complements");
+        QTest::newRow("18 in 6s, 3 if 5")
+            << LowerBoundOf(18, 6, 3, 5) << QStringLiteral("counting bound");
+        QTest::newRow("one bet is enough")
+            << LowerBoundOf(8, 6, 2, 4) << QStringLiteral("at least one bet");
+        QTest::newRow("of a weaker guarantee on the complements")
+            << WheelLowerBound{7, BoundKind::Counting, true, 2, 4}
+            << QStringLiteral("counting bound on the complements (from 2 if 4)");
+        QTest::newRow("of a weaker guarantee") << WheelLowerBound{3, BoundKind::Union, false, 1, 3}
+                                               << QStringLiteral("union bound (from 1 if 3)");
+    }
+    void lowerBoundReasonsInWords() {
+        QFETCH(WheelLowerBound, bound);
+        QFETCH(QString, text);
+        QCOMPARE(LowerBoundReasonText(bound), text);
+    }
+
+    void searchEndsInWords_data() {
+        QTest::addColumn<BuiltWheel>("built");
+        QTest::addColumn<QString>("text");
+        BuiltWheel built;
+        built.status = WheelStatus::Built;
+        built.bets.assign(14, 0);
+        built.lowerBound = {6, BoundKind::Counting, false, 0, 0};
+        built.budgetEnded = true;
+        built.timeBudget = 10s;
+        QTest::newRow("time budget") << built
+                                     << QStringLiteral(
+                                            "The 10 s time budget ended the search at 14 bets; no "
+                                            "wheel has fewer than 6 bets (counting bound).");
+        built.timeBudget = 1500ms;
+        QTest::newRow("time budget in ms")
+            << built
+            << QStringLiteral(
+                   "The 1500 ms time budget ended the search at 14 bets; no wheel has "
+                   "fewer than 6 bets (counting bound).");
+        built.endedByMoves = true;
+        built.moveBudget = 200'000;
+        QTest::newRow("move budget")
+            << built
+            << QStringLiteral(
+                   "The budget of 200,000 moves ended the search at 14 bets; no wheel "
+                   "has fewer than 6 bets (counting bound).");
+        BuiltWheel fewest;
+        fewest.status = WheelStatus::Built;
+        fewest.bets.assign(7, 0);
+        fewest.lowerBound = {7, BoundKind::Schonheim, false, 0, 0};
+        fewest.reachedLowerBound = true;
+        QTest::newRow("the fewest possible") << fewest
+                                             << QStringLiteral(
+                                                    "7 bets, the fewest possible: no wheel has "
+                                                    "fewer than 7 bets (Schönheim bound).");
+        fewest.bets.assign(1, 0);
+        fewest.lowerBound = {1, BoundKind::OneBet, false, 0, 0};
+        QTest::newRow("one bet")
+            << fewest
+            << QStringLiteral(
+                   "1 bet, the fewest possible: no wheel has fewer than 1 bet (at least one bet).");
+    }
+    void searchEndsInWords() {
+        QFETCH(BuiltWheel, built);
+        QFETCH(QString, text);
+        QCOMPARE(SearchEndText(built), text);
+    }
+
+    // The guarantee box's items hold their guarantees; a typed one is read from its text.
+    void guaranteeBoxHoldsTheGuarantees() {
+        Enter(GameKind::Cash5, QStringLiteral("1 2 3 4 5 6 7 8 9"), QStringLiteral("2 if 2"));
+        auto* box = Child<QComboBox>(window_.get(), "cboGuarantee");
+        QCOMPARE(box->count(), 10);  // 1 + 2 + 3 + 4 for 2 to 5 drawn
+        for (int i = 0; i < box->count(); ++i) {
+            const WheelGuarantee held{box->itemData(i, Qt::UserRole).toInt(),
+                                      box->itemData(i, Qt::UserRole + 1).toInt()};
+            QCOMPARE(box->itemText(i), GuaranteeLabel(held));
+        }
+        QCOMPARE(box->itemText(box->count() - 1), QStringLiteral("5 if 5"));
     }
 
     void cancelStopsTheBuildAndShowsNothing() {
