@@ -1922,5 +1922,9 @@ Error: %2</source>
         <source>a second, different draw for %1 (the first is on line %2)</source>
         <translation>un segundo sorteo distinto para %1 (el primero está en la línea %2)</translation>
     </message>
+    <message>
+        <source>%1 No draws were imported.</source>
+        <translation>%1 No se importó ningún sorteo.</translation>
+    </message>
 </context>
 </TS>

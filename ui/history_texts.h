@@ -159,6 +159,8 @@ inline constexpr char kRowProblem[] = QT_TRANSLATE_NOOP("Quorvane", "%1, line %2
 inline constexpr char kMoreRows[] = QT_TRANSLATE_NOOP("Quorvane", "... and %1 more.");
 inline constexpr char kRepeatedRows[] =
     QT_TRANSLATE_NOOP("Quorvane", "Rows repeating an earlier row, skipped: %1.");
+// %1: the database failure, in words
+inline constexpr char kImportFailed[] = QT_TRANSLATE_NOOP("Quorvane", "%1 No draws were imported.");
 inline constexpr char kFileRefused[] =
     QT_TRANSLATE_NOOP("Quorvane", "%1 cannot be imported: %2. Nothing was imported.");
 inline constexpr char kFileUnreadable[] =

@@ -100,9 +100,8 @@ ResultsImportReport DescribeImport(GameKind game, const DrawImportResult& import
                     Tr(texts::kFileRefused).arg(ShortName(shown), FileRefusalText(import.refusal));
                 break;
             case SourceProblem::None:
-                report.message = import.cancelled
-                                     ? Tr(texts::kImportCancelled)
-                                     : import.problem + QStringLiteral(" No draws were imported.");
+                report.message = import.cancelled ? Tr(texts::kImportCancelled)
+                                                  : Tr(texts::kImportFailed).arg(import.problem);
                 break;
         }
         return report;

@@ -3,10 +3,12 @@
 // always given them.
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "engine/draw_rules.h"
 #include "engine/results_file.h"
+#include "platform/translation.h"
 #include "ui/results_file_text.h"
 
 using namespace quorvane;
@@ -103,6 +105,8 @@ private slots:
     void rows();
     void refusals_data();
     void refusals();
+    void spanish_data();
+    void spanish();
 };
 
 // Line 1 of each file is a good row of the game; `row` is line 2. Either line 2 is a draw
@@ -294,6 +298,47 @@ void TestResultsFileText::refusals() {
     QCOMPARE(FileRefusalText(reading.refusal), refusal);
     QVERIFY(reading.draws.empty());
     QVERIFY(reading.problems.empty());
+}
+
+// In Spanish, the problems and refusals are worded from the same values, with Spanish draw
+// times and lists.
+void TestResultsFileText::spanish_data() {
+    QTest::addColumn<GameKind>("kind");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("worded");
+
+    using enum GameKind;
+    QTest::newRow("another game's row")
+        << LottoTexas << FirstRow(LottoTexas) + "\nPowerball,1,4,2020,1,2,3,4,5,6,2\n"
+        << QStringLiteral("2: una fila de Powerball en un archivo de Lotto Texas");
+    QTest::newRow("extra ball range")
+        << PowerBall << FirstRow(PowerBall) + "\nPowerball,1,6,2016,1,2,3,4,5,27,2\n"
+        << QStringLiteral("2: Powerball 27 está fuera de 1-26");
+    QTest::newRow("no draw time")
+        << Pick3 << FirstRow(Pick3) + "\nPick 3,1,6,2016,1,2,3\n"
+        << QStringLiteral(
+               "2: falta la hora del sorteo (Mañana, Día, Tarde o Noche) después de "
+               "'Pick 3'");
+    QTest::newRow("another game's file")
+        << LottoTexas << Fixture("powerball.csv")
+        << QStringLiteral("este es un archivo de resultados de Powerball, no de Lotto Texas");
+}
+
+void TestResultsFileText::spanish() {
+    QFETCH(GameKind, kind);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, worded);
+    platform::SetLanguage(platform::Language::Spanish);
+    const auto english = qScopeGuard([] { platform::SetLanguage(platform::Language::English); });
+    const ResultsReading reading = ReadResultsFile(kind, View(text), kToday);
+    QStringList shown;
+    if (reading.refusal.Any()) {
+        shown << FileRefusalText(reading.refusal);
+    }
+    for (const QByteArray& line : Problems(reading)) {
+        shown << QString::fromUtf8(line);
+    }
+    QCOMPARE(shown, QStringList{worded});
 }
 
 QTEST_GUILESS_MAIN(TestResultsFileText)
