@@ -503,6 +503,11 @@ private slots:
         check->findChild<QLineEdit*>(QStringLiteral("txtDrawLine"))
             ->setText(QStringLiteral("3 14 22 35 41 50"));
         check->findChild<QPushButton*>(QStringLiteral("CheckDraw"))->click();
+        game->findChild<QPushButton*>(QStringLiteral("WheelFacts"))->click();
+        QWidget* facts = ShownWindow(QStringLiteral("frmWheelFacts"));
+        QVERIFY(facts != nullptr);
+        auto* factsLine = facts->findChild<QLabel*>(QStringLiteral("lblFactsLine"));
+        QCOMPARE(factsLine->text(), line->text().left(factsLine->text().size()));
         auto* status = check->findChild<QLabel*>(QStringLiteral("lblCheckStatus"));
         auto* totals = check->findChild<QListWidget*>(QStringLiteral("lstCheckTotals"));
         QVERIFY(status->text().startsWith(QStringLiteral("Checked against")));
@@ -536,6 +541,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(composed(), english);
         check->close();
+        facts->close();
     }
 
     // The date boxes show dates in the language's pattern, and follow a switch.
