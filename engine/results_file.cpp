@@ -65,13 +65,17 @@ std::optional<int> WholeNumber(std::string_view field) {
     return static_cast<int>(value);
 }
 
-std::string RangeText(int lowest, int highest) {
-    return std::to_string(lowest) + "-" + std::to_string(highest);
+// Starts `problem` afresh as a `fault`, for the caller to add the fault's values.
+RowProblem& Fail(RowProblem& problem, RowFault fault) {
+    problem = RowProblem{};
+    problem.fault = fault;
+    return problem;
 }
 
-std::string ValueText(int value) {
-    return value >= kTooLarge ? std::string("a number of ten digits or more")
-                              : std::to_string(value);
+// A number read for a problem: kTooLarge stands for any number of ten digits or more.
+void SetValue(RowProblem& problem, int value) {
+    problem.value = value;
+    problem.huge = value >= kTooLarge;
 }
 
 // Which game a row's first column names, and the draw-time words after the name.
@@ -97,88 +101,78 @@ NamedGame NameOf(std::string_view name) {
     return {};
 }
 
-std::string TimesList() {
-    std::string list;
-    for (std::size_t i = 0; i < kDrawTimesOfDay.size(); ++i) {
-        list += i == 0 ? "" : (i + 1 == kDrawTimesOfDay.size() ? " or " : ", ");
-        list += DrawTimeName(kDrawTimesOfDay[i]);
-    }
-    return list;
-}
-
-// Reads one row of this game into `draw`; the reason it cannot be read otherwise.
+// Reads one row of this game into `draw`; false, with `problem` saying why, when it cannot.
 class RowReader {
 public:
     RowReader(GameKind game, std::optional<Date> today)
         : game_(game), layout_(ResultsLayoutOf(game)), today_(today) {}
 
-    std::string Read(const std::vector<std::string_view>& fields, std::string_view timeWords,
-                     ResultsDraw& draw) const {
-        std::string problem = ReadDate(fields, draw);
-        if (!problem.empty()) {
-            return problem;
+    bool Read(const std::vector<std::string_view>& fields, std::string_view timeWords,
+              ResultsDraw& draw, RowProblem& problem) const {
+        if (!ReadDate(fields, draw, problem)) {
+            return false;
         }
         draw.era = EraOn(game_, draw.date);
         if (draw.era == nullptr) {
-            return "no " + std::string(layout_.fileGameName) + " rules known for " +
-                   IsoDate(draw.date) + " (the first known draw is " +
-                   IsoDate(layout_.eras.front().firstDraw) + ")";
+            RowProblem& p = Fail(problem, RowFault::NoRules);
+            p.game = layout_.fileGameName;
+            p.date = draw.date;
+            p.firstDate = layout_.eras.front().firstDraw;
+            return false;
         }
         const RuleEra& era = *draw.era;
         const std::size_t extraColumn =
             kFirstNumberColumn + static_cast<std::size_t>(era.numbersDrawn);
         const std::size_t needed = extraColumn + (era.extraBall ? 1 : 0);
         if (fields.size() < needed) {
-            return std::to_string(fields.size()) + " columns, not the " + std::to_string(needed) +
-                   " " + std::string(IndefiniteArticle(layout_.fileGameName)) + " " +
-                   std::string(layout_.fileGameName) + " row of " + IsoDate(draw.date) + " needs";
+            RowProblem& p = Fail(problem, RowFault::TooFewColumns);
+            p.found = static_cast<int>(fields.size());
+            p.expected = static_cast<int>(needed);
+            p.game = layout_.fileGameName;
+            p.date = draw.date;
+            return false;
         }
-        if (layout_.drawnSeveralTimesADay) {
-            problem = ReadTime(fields, timeWords, extraColumn, draw);
-            if (!problem.empty()) {
-                return problem;
-            }
+        if (layout_.drawnSeveralTimesADay &&
+            !ReadTime(fields, timeWords, extraColumn, draw, problem)) {
+            return false;
         }
-        problem = ReadNumbers(fields, era, draw);
-        if (!problem.empty()) {
-            return problem;
+        if (!ReadNumbers(fields, era, draw, problem)) {
+            return false;
         }
         std::size_t column = extraColumn;
         if (era.extraBall) {
             const std::string_view field = fields[column++];
             const BallField& ball = *era.extraBall;
             if (field.empty()) {
-                return "no " + std::string(ball.name);
+                Fail(problem, RowFault::NoBall).name = ball.name;
+                return false;
             }
-            problem = ReadBall(field, ball, draw.extraBall);
-            if (!problem.empty()) {
-                return problem;
+            if (!ReadBall(field, ball, draw.extraBall, problem)) {
+                return false;
             }
         }
         if (era.multiplier && column < fields.size() && !fields[column].empty()) {
-            problem = ReadMultiplier(fields[column], *era.multiplier, draw);
-            if (!problem.empty()) {
-                return problem;
-            }
+            return ReadMultiplier(fields[column], *era.multiplier, draw, problem);
         }
-        return {};
+        return true;
     }
 
 private:
-    std::string ReadDate(const std::vector<std::string_view>& fields, ResultsDraw& draw) const {
+    bool ReadDate(const std::vector<std::string_view>& fields, ResultsDraw& draw,
+                  RowProblem& problem) const {
         if (fields.size() <= kYearColumn) {
-            return std::to_string(fields.size()) + (fields.size() == 1 ? " column" : " columns") +
-                   ", too few for a date";
+            Fail(problem, RowFault::TooFewForDate).found = static_cast<int>(fields.size());
+            return false;
         }
         const auto month = WholeNumber(fields[kMonthColumn]);
         const auto day = WholeNumber(fields[kDayColumn]);
         const auto year = WholeNumber(fields[kYearColumn]);
-        const auto notADate = [&fields] {
-            return Quoted(std::string(fields[kMonthColumn]) + "/" +
-                              std::string(fields[kDayColumn]) + "/" +
-                              std::string(fields[kYearColumn]),
-                          kShown) +
-                   " is not a real date";
+        const auto notADate = [&fields, &problem] {
+            Fail(problem, RowFault::NotARealDate).shown =
+                Quoted(std::string(fields[kMonthColumn]) + "/" + std::string(fields[kDayColumn]) +
+                           "/" + std::string(fields[kYearColumn]),
+                       kShown);
+            return false;
         };
         if (!month || !day || !year || fields[kYearColumn].size() != 4) {
             return notADate();
@@ -189,46 +183,54 @@ private:
             return notADate();
         }
         if (today_ && *today_ < draw.date) {
-            return IsoDate(draw.date) + " is after today";
+            Fail(problem, RowFault::AfterToday).date = draw.date;
+            return false;
         }
-        return {};
+        return true;
     }
 
-    std::string ReadTime(const std::vector<std::string_view>& fields, std::string_view timeWords,
-                         std::size_t columnAfterNumbers, ResultsDraw& draw) const {
+    bool ReadTime(const std::vector<std::string_view>& fields, std::string_view timeWords,
+                  std::size_t columnAfterNumbers, ResultsDraw& draw, RowProblem& problem) const {
         if (timeWords.empty() && columnAfterNumbers < fields.size()) {
             const auto time = DrawTimeNamed(fields[columnAfterNumbers]);
             if (time && *time != DrawTime::Once) {
                 draw.time = *time;
-                return {};
+                return true;
             }
         }
         if (timeWords.empty()) {
-            return "no draw time (" + TimesList() + ") after '" +
-                   std::string(layout_.fileGameName) + "'";
+            Fail(problem, RowFault::NoDrawTime).game = layout_.fileGameName;
+            return false;
         }
         const auto time = DrawTimeNamed(timeWords);
         if (!time || *time == DrawTime::Once) {
-            return Quoted(timeWords, kShown) + " is not a draw time (" + TimesList() + ")";
+            Fail(problem, RowFault::NotADrawTime).shown = Quoted(timeWords, kShown);
+            return false;
         }
         draw.time = *time;
-        return {};
+        return true;
     }
 
-    static std::string ReadNumbers(const std::vector<std::string_view>& fields, const RuleEra& era,
-                                   ResultsDraw& draw) {
+    static bool ReadNumbers(const std::vector<std::string_view>& fields, const RuleEra& era,
+                            ResultsDraw& draw, RowProblem& problem) {
         draw.numbers.clear();
         for (int i = 0; i < era.numbersDrawn; ++i) {
             const std::string_view field = fields[kFirstNumberColumn + static_cast<std::size_t>(i)];
             if (field.empty()) {
-                return "an empty number";
+                Fail(problem, RowFault::EmptyNumber);
+                return false;
             }
             const auto value = WholeNumber(field);
             if (!value) {
-                return Quoted(field, kShown) + " is not a number";
+                Fail(problem, RowFault::NotANumber).shown = Quoted(field, kShown);
+                return false;
             }
             if (*value < era.lowest || *value > era.highest) {
-                return ValueText(*value) + " is outside " + RangeText(era.lowest, era.highest);
+                RowProblem& p = Fail(problem, RowFault::OutOfRange);
+                SetValue(p, *value);
+                p.lowest = era.lowest;
+                p.highest = era.highest;
+                return false;
             }
             draw.numbers.push_back(*value);
         }
@@ -236,51 +238,57 @@ private:
             for (std::size_t i = 1; i < draw.numbers.size(); ++i) {
                 const auto earlier = draw.numbers.begin() + static_cast<std::ptrdiff_t>(i);
                 if (std::find(draw.numbers.begin(), earlier, draw.numbers[i]) != earlier) {
-                    return std::to_string(draw.numbers[i]) + " twice";
+                    Fail(problem, RowFault::Repeat).value = draw.numbers[i];
+                    return false;
                 }
             }
         }
-        return {};
+        return true;
     }
 
-    static std::string ReadBall(std::string_view field, const BallField& ball,
-                                std::optional<int>& out) {
+    static bool ReadBall(std::string_view field, const BallField& ball, std::optional<int>& out,
+                         RowProblem& problem) {
         const auto value = WholeNumber(field);
         if (!value) {
-            return std::string(ball.name) + " " + Quoted(field, kShown) + " is not a number";
+            RowProblem& p = Fail(problem, RowFault::NotANumber);
+            p.name = ball.name;
+            p.shown = Quoted(field, kShown);
+            return false;
         }
         if (*value < ball.lowest || *value > ball.highest) {
-            return std::string(ball.name) + " " + ValueText(*value) + " is outside " +
-                   RangeText(ball.lowest, ball.highest);
+            RowProblem& p = Fail(problem, RowFault::OutOfRange);
+            p.name = ball.name;
+            SetValue(p, *value);
+            p.lowest = ball.lowest;
+            p.highest = ball.highest;
+            return false;
         }
         out = *value;
-        return {};
+        return true;
     }
 
     // A multiplier is one of the values drawn in its multiplier era, not only within a range.
-    std::string ReadMultiplier(std::string_view field, const BallField& multiplier,
-                               ResultsDraw& draw) const {
-        const std::string name(multiplier.name);
+    bool ReadMultiplier(std::string_view field, const BallField& multiplier, ResultsDraw& draw,
+                        RowProblem& problem) const {
         const auto value = WholeNumber(field);
         if (!value) {
-            return name + " " + Quoted(field, kShown) + " is not a number";
+            RowProblem& p = Fail(problem, RowFault::NotANumber);
+            p.name = multiplier.name;
+            p.shown = Quoted(field, kShown);
+            return false;
         }
         const std::span<const int> values = MultiplierValuesOn(game_, draw.date);
-        if (values.empty()) {
-            return name + " " + ValueText(*value) + ", but no " + name + " was drawn on " +
-                   IsoDate(draw.date);
-        }
-        if (std::find(values.begin(), values.end(), *value) == values.end()) {
-            std::string choices;
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                choices += i == 0 ? "" : (i + 1 == values.size() ? " or " : ", ");
-                choices += std::to_string(values[i]);
-            }
-            return name + " " + ValueText(*value) + " is not one drawn on " + IsoDate(draw.date) +
-                   " (" + choices + ")";
+        if (values.empty() || std::find(values.begin(), values.end(), *value) == values.end()) {
+            RowProblem& p = Fail(problem, values.empty() ? RowFault::MultiplierNotDrawn
+                                                         : RowFault::NotItsMultiplier);
+            p.name = multiplier.name;
+            SetValue(p, *value);
+            p.date = draw.date;
+            p.choices.assign(values.begin(), values.end());
+            return false;
         }
         draw.multiplier = *value;
-        return {};
+        return true;
     }
 
     GameKind game_;
@@ -291,15 +299,6 @@ private:
 std::int64_t DrawKey(const ResultsDraw& draw) {
     const auto days = std::chrono::sys_days(draw.date).time_since_epoch().count();
     return static_cast<std::int64_t>(days) * 8 + static_cast<std::int64_t>(draw.time);
-}
-
-std::string WhenText(const ResultsDraw& draw) {
-    std::string when = IsoDate(draw.date);
-    if (draw.time != DrawTime::Once) {
-        when += " ";
-        when += DrawTimeName(draw.time);
-    }
-    return when;
 }
 
 // What a draw's numbers, extra ball and multiplier are, exactly, in a few bytes: each value
@@ -347,9 +346,8 @@ ResultsFileReader::ResultsFileReader(GameKind game, std::optional<Date> today)
 ResultsFileReader::~ResultsFileReader() = default;
 
 ResultsFileReader::RowKind ResultsFileReader::Read(std::string_view row, int line,
-                                                   ResultsDraw& draw, std::string& problem) {
+                                                   ResultsDraw& draw, RowProblem& problem) {
     State& state = *state_;
-    problem.clear();
     if (Trim(row).empty()) {
         return RowKind::Blank;
     }
@@ -357,25 +355,24 @@ ResultsFileReader::RowKind ResultsFileReader::Read(std::string_view row, int lin
     SplitFields(row, state.fields);
     const NamedGame named = NameOf(state.fields[kNameColumn]);
     if (named.game != state.game) {
-        const std::string_view gameName = ResultsLayoutOf(state.game).fileGameName;
         if (named.game) {
             state.otherGame = state.otherGame.value_or(*named.game);
-            const std::string_view other = ResultsLayoutOf(*named.game).fileGameName;
-            problem = std::string(IndefiniteArticle(other)) + " " + std::string(other) +
-                      " row in " + std::string(IndefiniteArticle(gameName)) + " " +
-                      std::string(gameName) + " file";
+            RowProblem& p = Fail(problem, RowFault::OtherGameRow);
+            p.otherGame = ResultsLayoutOf(*named.game).fileGameName;
+            p.game = ResultsLayoutOf(state.game).fileGameName;
         } else if (state.fields[kNameColumn].empty()) {
-            problem = "no game name";
+            Fail(problem, RowFault::NoGameName);
         } else {
-            problem = Quoted(state.fields[kNameColumn], kShown) + " is not a game name";
+            Fail(problem, RowFault::NotAGameName).shown = Quoted(state.fields[kNameColumn], kShown);
         }
+        problem.line = line;
         return RowKind::Problem;
     }
     ++state.rowsOfGame;
     draw = ResultsDraw{};
     draw.line = line;
-    problem = state.reader.Read(state.fields, named.rest, draw);
-    if (!problem.empty()) {
+    if (!state.reader.Read(state.fields, named.rest, draw, problem)) {
+        problem.line = line;
         return RowKind::Problem;
     }
     const DrawSignature signature = SignatureOf(draw);
@@ -386,27 +383,30 @@ ResultsFileReader::RowKind ResultsFileReader::Read(std::string_view row, int lin
     if (earlier->second.values == signature.values) {
         return RowKind::Repeated;
     }
-    problem = "a second, different draw for " + WhenText(draw) + " (the first is on line " +
-              std::to_string(earlier->second.line) + ")";
+    RowProblem& p = Fail(problem, RowFault::SecondDraw);
+    p.line = line;
+    p.date = draw.date;
+    p.time = draw.time;
+    p.firstLine = earlier->second.line;
     return RowKind::Problem;
 }
 
-std::string ResultsFileReader::Refusal() const {
+FileRefusal ResultsFileReader::Refusal() const {
     const State& state = *state_;
     if (state.rowsOfGame > 0) {
         return {};
     }
-    const std::string ours(ResultsLayoutOf(state.game).fileGameName);
+    FileRefusal refusal;
+    refusal.game = ResultsLayoutOf(state.game).fileGameName;
     if (state.rows == 0) {
-        return "the file holds no rows";
+        refusal.fault = FileFault::NoRows;
+    } else if (state.otherGame) {
+        refusal.fault = FileFault::OtherGame;
+        refusal.otherGame = ResultsLayoutOf(*state.otherGame).fileGameName;
+    } else {
+        refusal.fault = FileFault::NotResultsFile;
     }
-    if (state.otherGame) {
-        const std::string other(ResultsLayoutOf(*state.otherGame).fileGameName);
-        return "this is " + std::string(IndefiniteArticle(other)) + " " + other +
-               " results file, not " + std::string(IndefiniteArticle(ours)) + " " + ours + " one";
-    }
-    return "this is not a Texas Lottery results file (no row starts with '" + ours +
-           "' or another game's name)";
+    return refusal;
 }
 
 void ResultsLineSplitter::Feed(std::string_view chunk, const LineHandler& handle) {
@@ -455,7 +455,7 @@ ResultsReading ReadResultsFile(GameKind game, std::string_view text, std::option
     ResultsLineSplitter splitter;
     ResultsReading reading;
     ResultsDraw draw;
-    std::string problem;
+    RowProblem problem;
     const auto handle = [&](std::string_view row, int line) {
         switch (reader.Read(row, line, draw, problem)) {
             case ResultsFileReader::RowKind::Blank:
@@ -467,14 +467,14 @@ ResultsReading ReadResultsFile(GameKind game, std::string_view text, std::option
                 ++reading.repeatedRows;
                 break;
             case ResultsFileReader::RowKind::Problem:
-                reading.problems.push_back({line, std::move(problem)});
+                reading.problems.push_back(std::move(problem));
                 break;
         }
     };
     splitter.Feed(text, handle);
     splitter.Finish(handle);
     reading.refusal = reader.Refusal();
-    if (!reading.refusal.empty()) {
+    if (reading.refusal.Any()) {
         reading.draws.clear();
         reading.problems.clear();
         reading.repeatedRows = 0;

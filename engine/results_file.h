@@ -26,17 +26,80 @@ struct ResultsDraw {
     int line = 0;                   // 1-based line of the file
 };
 
-// A row that was not imported, and why: "75 is outside 1-69".
+// Why a row was not imported, as values a UI puts into words (ui/results_file_text.h); the
+// comments give the English the program words them in.
+enum class RowFault {
+    None,
+    OtherGameRow,        // "a Powerball row in a Lotto Texas file": `otherGame`, `game`
+    NoGameName,          // "no game name"
+    NotAGameName,        // "'Lotto Tejas' is not a game name": `shown`
+    TooFewForDate,       // "2 columns, too few for a date": `found`
+    NotARealDate,        // "'2/30/2019' is not a real date": `shown`
+    AfterToday,          // "2027-01-06 is after today": `date`
+    NoRules,             // "no Powerball rules known for 2009-12-30 (the first known draw is
+                         // 2010-02-03)": `game`, `date`, `firstDate`
+    TooFewColumns,       // "9 columns, not the 10 a Powerball row of 2016-01-06 needs": `found`,
+                         // `expected`, `game`, `date`
+    NoDrawTime,          // "no draw time (Morning, Day, Evening or Night) after 'Pick 3'": `game`
+    NotADrawTime,        // "'Noon' is not a draw time (Morning, Day, Evening or Night)": `shown`
+    EmptyNumber,         // "an empty number"
+    NotANumber,          // "'x' is not a number", "Bonus Ball 'b' is not a number": `shown`,
+                         // after `name` when set (the extra ball or the multiplier)
+    OutOfRange,          // "55 is outside 1-54", "Powerball 27 is outside 1-26": `value`,
+                         // `lowest`-`highest`, after `name` when set
+    Repeat,              // "12 twice": `value`
+    NoBall,              // "no Powerball": `name`
+    MultiplierNotDrawn,  // "Power Play 3, but no Power Play was drawn on 2013-05-01": `name`,
+                         // `value`, `date`
+    NotItsMultiplier,    // "Megaplier 11 is not one drawn on 2016-01-06 (2, 3, 4 or 5)": `name`,
+                         // `value`, `date`, `choices`
+    SecondDraw,          // "a second, different draw for 2020-01-02 Night (the first is on line
+                         // 1)": `date`, `time`, `firstLine`
+};
+
+// A row that was not imported, and why.
 struct RowProblem {
-    int line;
-    std::string reason;
+    int line = 0;
+    RowFault fault = RowFault::None;
+    std::string shown;  // a short excerpt of the row's text, quoted ("'x'")
+    int value = 0;
+    bool huge = false;  // `value` stands for a number of ten digits or more
+    int lowest = 0;
+    int highest = 0;
+    int found = 0;
+    int expected = 0;
+    std::string_view name;       // the extra ball's or the multiplier's name
+    std::string_view game;       // the file's game, as results files name it ("Lotto Texas")
+    std::string_view otherGame;  // another game's name, as results files name it
+    Date date{};
+    DrawTime time = DrawTime::Once;
+    Date firstDate{};
+    int firstLine = 0;
+    std::vector<int> choices;  // ascending
+};
+
+// Why a whole file is refused.
+enum class FileFault {
+    None,
+    NoRows,          // "the file holds no rows"
+    OtherGame,       // "this is a Powerball results file, not a Lotto Texas one": `otherGame`,
+                     // `game`
+    NotResultsFile,  // "this is not a Texas Lottery results file (no row starts with 'Cash Five'
+                     // or another game's name)": `game`
+};
+
+struct FileRefusal {
+    FileFault fault = FileFault::None;
+    std::string_view game;       // as results files name it
+    std::string_view otherGame;  // as results files name it
+
+    bool Any() const { return fault != FileFault::None; }
 };
 
 struct ResultsReading {
-    // Set when the whole file is refused (empty, not a results file, another game's file): a
-    // phrase without a capital or a full stop, for the caller's sentence ("the file holds no
-    // rows"). Then draws and problems are empty.
-    std::string refusal;
+    // Set when the whole file is refused (empty, not a results file, another game's file).
+    // Then draws and problems are empty.
+    FileRefusal refusal;
     std::vector<ResultsDraw> draws;  // the good rows, in file order
     std::vector<RowProblem> problems;
     int repeatedRows = 0;  // rows identical to an earlier row of the file, skipped
@@ -82,11 +145,12 @@ public:
     ResultsFileReader& operator=(const ResultsFileReader&) = delete;
 
     // Reads one line `row` (without its line break), the file's line `line` (1-based).
-    RowKind Read(std::string_view row, int line, ResultsDraw& draw, std::string& problem);
+    // `problem` is set (its `line` too) only for a Problem.
+    RowKind Read(std::string_view row, int line, ResultsDraw& draw, RowProblem& problem);
 
-    // After the last row: why the whole file is refused (ReadResultsFile's refusal); empty
+    // After the last row: why the whole file is refused (ReadResultsFile's refusal); none
     // when it is not.
-    std::string Refusal() const;
+    FileRefusal Refusal() const;
 
 private:
     struct State;

@@ -251,10 +251,10 @@ public:
         if (failed) {
             return false;
         }
-        if (std::string refusal = reader.Refusal(); !refusal.empty()) {
+        if (FileRefusal refusal = reader.Refusal(); refusal.Any()) {
             result_.sourceProblem = SourceProblem::Refused;
             result_.sourceOrigin = source.origin;
-            result_.detail = QString::fromStdString(refusal);
+            result_.refusal = refusal;
             return false;
         }
         return true;
@@ -359,7 +359,7 @@ private:
     bool open_ = false;
     std::int64_t done_ = 0;
     ResultsDraw draw_;
-    std::string problem_;
+    RowProblem problem_;
     std::string date_;
     std::string numbers_;
     std::unordered_map<const RuleEra*, std::string> eraIds_;
@@ -430,6 +430,7 @@ DrawImportResult ImportResults(Database& database, GameKind game,
         failed.sourceProblem = result.sourceProblem;
         failed.sourceOrigin = result.sourceOrigin;
         failed.detail = result.detail;
+        failed.refusal = result.refusal;
         return failed;
     }
     result.done = true;

@@ -37,7 +37,7 @@ struct ChangedDraw {
 struct ImportedRowProblem {
     QString origin;
     int line = 0;
-    std::string reason;
+    RowProblem problem;  // its own `line` is `line`
 };
 
 // Why a file could not be read at all.
@@ -47,7 +47,7 @@ enum class SourceProblem {
     // opened: `detail` holds the reason ("it is not a regular file", the system's words).
     Unreadable,
     TooLarge,  // more bytes than the cap
-    Refused,   // the reader refused it as a whole; `detail` holds the reason
+    Refused,   // the reader refused it as a whole; `refusal` holds why
 };
 
 struct DrawImportResult {
@@ -57,6 +57,7 @@ struct DrawImportResult {
     SourceProblem sourceProblem = SourceProblem::None;
     QString sourceOrigin;  // the file of `sourceProblem`
     QString detail;
+    FileRefusal refusal;  // why the reader refused it, for Refused
 
     int added = 0;                             // new draws stored
     int unchanged = 0;                         // rows the history already held exactly

@@ -2038,5 +2038,101 @@ Error: %2</source>
         <source>Extra ball</source>
         <translation>Bola adicional</translation>
     </message>
+    <message>
+        <source>the file holds no rows</source>
+        <translation>el archivo no tiene filas</translation>
+    </message>
+    <message>
+        <source>this is a %1 results file, not a %2 one</source>
+        <translation>este es un archivo de resultados de %1, no de %2</translation>
+    </message>
+    <message>
+        <source>this is an %1 results file, not a %2 one</source>
+        <translation>este es un archivo de resultados de %1, no de %2</translation>
+    </message>
+    <message>
+        <source>this is a %1 results file, not an %2 one</source>
+        <translation>este es un archivo de resultados de %1, no de %2</translation>
+    </message>
+    <message>
+        <source>this is not a Texas Lottery results file (no row starts with &apos;%1&apos; or another game&apos;s name)</source>
+        <translation>este no es un archivo de resultados de la Lotería de Texas (ninguna fila empieza con &apos;%1&apos; ni con el nombre de otro juego)</translation>
+    </message>
+    <message>
+        <source>a %1 row in a %2 file</source>
+        <translation>una fila de %1 en un archivo de %2</translation>
+    </message>
+    <message>
+        <source>an %1 row in a %2 file</source>
+        <translation>una fila de %1 en un archivo de %2</translation>
+    </message>
+    <message>
+        <source>a %1 row in an %2 file</source>
+        <translation>una fila de %1 en un archivo de %2</translation>
+    </message>
+    <message>
+        <source>no game name</source>
+        <translation>falta el nombre del juego</translation>
+    </message>
+    <message>
+        <source>%1 is not a game name</source>
+        <translation>%1 no es el nombre de un juego</translation>
+    </message>
+    <message>
+        <source>%1 column, too few for a date</source>
+        <translation>%1 columna, muy pocas para una fecha</translation>
+    </message>
+    <message>
+        <source>%1 columns, too few for a date</source>
+        <translation>%1 columnas, muy pocas para una fecha</translation>
+    </message>
+    <message>
+        <source>%1 is not a real date</source>
+        <translation>%1 no es una fecha válida</translation>
+    </message>
+    <message>
+        <source>%1 is after today</source>
+        <translation>%1 es posterior a hoy</translation>
+    </message>
+    <message>
+        <source>no %1 rules known for %2 (the first known draw is %3)</source>
+        <translation>no se conocen reglas de %1 para el %2 (el primer sorteo conocido es del %3)</translation>
+    </message>
+    <message>
+        <source>%1 columns, not the %2 a %3 row of %4 needs</source>
+        <translation>%1 columnas, no las %2 que necesita una fila de %3 del %4</translation>
+    </message>
+    <message>
+        <source>%1 columns, not the %2 an %3 row of %4 needs</source>
+        <translation>%1 columnas, no las %2 que necesita una fila de %3 del %4</translation>
+    </message>
+    <message>
+        <source>no draw time (%1) after &apos;%2&apos;</source>
+        <translation>falta la hora del sorteo (%1) después de &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 is not a draw time (%2)</source>
+        <translation>%1 no es una hora de sorteo (%2)</translation>
+    </message>
+    <message>
+        <source>a number of ten digits or more</source>
+        <translation>un número de diez dígitos o más</translation>
+    </message>
+    <message>
+        <source>%1 %2, but no %1 was drawn on %3</source>
+        <translation>%1 %2, pero el %3 no se sorteó ningún %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 is not one drawn on %3 (%4)</source>
+        <translation>%1 %2 no es uno de los sorteados el %3 (%4)</translation>
+    </message>
+    <message>
+        <source>a second, different draw for %1 (the first is on line %2)</source>
+        <translation>un segundo sorteo distinto para %1 (el primero está en la línea %2)</translation>
+    </message>
+    <message>
+        <source>%1 No draws were imported.</source>
+        <translation>%1 No se importó ningún sorteo.</translation>
+    </message>
 </context>
 </TS>

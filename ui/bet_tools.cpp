@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "engine/bet_checking.h"
 #include "engine/wheel_facts.h"
@@ -108,9 +109,8 @@ void ShowInFront(QWidget* window) {
     window->activateWindow();
 }
 
-// The sentence that ends the facts line for a smaller wheel: its bets and its chance of the
-// game's lowest winning match in one draw, counted as the facts line counts the bets shown.
-QString SmallerWheelLine(GameKind kind, const SmallerWheelOffer& offer) {
+std::optional<BetTools::SmallerWheelFacts> SmallerWheelFactsOf(GameKind kind,
+                                                               const SmallerWheelOffer& offer) {
     std::vector<std::vector<int>> bets;
     for (std::uint64_t mask : offer.wheel.bets) {
         std::vector<int>& bet = bets.emplace_back();
@@ -126,13 +126,20 @@ QString SmallerWheelLine(GameKind kind, const SmallerWheelOffer& offer) {
         std::find_if(facts.levels.begin(), facts.levels.end(),
                      [lowestWin](const LevelOdds& odds) { return odds.level == lowestWin; });
     if (level == facts.levels.end()) {
-        return {};
+        return std::nullopt;
     }
+    return BetTools::SmallerWheelFacts{offer.wheel.bets.size(), lowestWin, level->atLeast.Value()};
+}
+
+// The sentence that ends the facts line for a smaller wheel; the bets counted as the facts line
+// counts the bets shown.
+QString SmallerWheelLine(const BetTools::SmallerWheelFacts& smaller) {
+    const int lowestWin = smaller.lowestWin;
     const bool an = lowestWin == 8 || lowestWin == 11 || lowestWin == 18;
     return Tr(texts::kSmallerWheelSentence)
-        .arg(offer.wheel.bets.size())
+        .arg(smaller.bets)
         .arg(Tr(an ? texts::kMatchPhraseAn : texts::kMatchPhrase).arg(lowestWin))
-        .arg(ChanceText(level->atLeast.Value()));
+        .arg(ChanceText(smaller.chance));
 }
 
 }  // namespace
@@ -255,31 +262,26 @@ void BetTools::CountFacts() {
         auto facts = std::make_shared<const WheelFacts>(counter ? counter(kind, bets)
                                                                 : AnalyseBetTexts(kind, bets));
         std::shared_ptr<const SmallerWheelOffer> offer;
-        QString smallerLine;
+        SmallerWheelFacts smaller;
         if (offers) {
             if (auto found = SmallerWheelOfferFor(kind, picks, bets)) {
-                smallerLine = SmallerWheelLine(kind, *found);
-                if (!smallerLine.isEmpty()) {
+                if (const auto counted = SmallerWheelFactsOf(kind, *found)) {
+                    smaller = *counted;
                     offer = std::make_shared<const SmallerWheelOffer>(std::move(*found));
                 }
             }
         }
-        return [this, facts, offer, smallerLine] { ShowFacts(facts, offer, smallerLine); };
+        return [this, facts, offer, smaller] { ShowFacts(facts, offer, smaller); };
     });
 }
 
 void BetTools::ShowFacts(std::shared_ptr<const WheelFacts> facts,
                          std::shared_ptr<const SmallerWheelOffer> offer,
-                         const QString& smallerLine) {
+                         const SmallerWheelFacts& smaller) {
     facts_ = std::move(facts);
     offer_ = std::move(offer);
-    if (factsLine_) {
-        QString line = FactsLineText(*facts_);
-        if (offer_) {
-            line += QLatin1Char(' ') + smallerLine;
-        }
-        factsLine_->setText(line);
-    }
+    smaller_ = smaller;
+    WriteFactsLine();
     if (smallerWheel_) {
         smallerWheel_->setVisible(offer_ != nullptr);
     }
@@ -287,6 +289,20 @@ void BetTools::ShowFacts(std::shared_ptr<const WheelFacts> facts,
         factsWindow_->ShowFacts(*facts_);
     }
     emit factsShown();
+}
+
+void BetTools::WriteFactsLine() {
+    if (factsLine_ && facts_) {
+        QString line = FactsLineText(*facts_);
+        if (offer_) {
+            line += QLatin1Char(' ') + SmallerWheelLine(smaller_);
+        }
+        factsLine_->setText(line);
+    }
+}
+
+void BetTools::Retranslate() {
+    WriteFactsLine();
 }
 
 void BetTools::HideWindows() {

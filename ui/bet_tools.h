@@ -97,6 +97,9 @@ public:
     // The play shown was replaced by one of `kind` (a new wheel): the tool windows follow it,
     // or close when it is of another game (their boxes and tables are the other game's).
     void PlayReplaced(GameKind kind);
+    // The language was switched: the facts line is worded again from the facts counted (the
+    // host calls this from its changeEvent; the tool windows follow by themselves).
+    void Retranslate();
     // Hides the Wheel Facts and Check Bets windows (the host is hidden or closed).
     void HideWindows();
 
@@ -122,6 +125,14 @@ public:
     using FactsCounter = std::function<WheelFacts(GameKind kind, const BetList& bets)>;
     void SetFactsCounter(FactsCounter counter) { counter_ = std::move(counter); }
 
+    // What the facts line says of a smaller wheel: its bets and its chance of the game's lowest
+    // winning match in one draw.
+    struct SmallerWheelFacts {
+        std::size_t bets = 0;
+        int lowestWin = 0;
+        double chance = 0;
+    };
+
 signals:
     // A check's result is shown in the Check Bets window; the host may mark its bets.
     void checkShown(const quorvane::CheckResult& result);
@@ -135,7 +146,10 @@ private:
     void ForgetCheck();
     void CountFacts();
     void ShowFacts(std::shared_ptr<const WheelFacts> facts,
-                   std::shared_ptr<const SmallerWheelOffer> offer, const QString& smallerLine);
+                   std::shared_ptr<const SmallerWheelOffer> offer,
+                   const SmallerWheelFacts& smaller);
+    // Words the facts line from facts_ and, with an offer, smaller_.
+    void WriteFactsLine();
     // Whether the facts are wanted: a facts line or an open Wheel Facts window shows them.
     bool CountsFacts() const;
     const BetToolsHost host_;
@@ -152,6 +166,7 @@ private:
     LatestJob* factsJob_ = nullptr;
     std::shared_ptr<const WheelFacts> facts_;         // of the play shown, once counted
     std::shared_ptr<const SmallerWheelOffer> offer_;  // for the play shown, once counted
+    SmallerWheelFacts smaller_;                       // what the line says of offer_
     QPointer<WheelFactsWindow> factsWindow_;
     QPointer<CheckBetsWindow> checkWindow_;
 };

@@ -1,5 +1,6 @@
 #include "ui/check_bets_window.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -73,9 +74,28 @@ QLabel* BuddyLabel(QWidget* parent, const QString& caption, QWidget* buddy) {
 CheckBetsWindow::CheckBetsWindow(GameKind kind, PlaySource source, QWidget* parent)
     : QWidget(parent, Qt::Window), game_(Game(kind)), source_(std::move(source)) {
     setObjectName(QStringLiteral("frmCheckBets"));
-    setWindowTitle(Tr(texts::kCheckWindowTitle).arg(ToQString(game_.gameName)));
     resize(900, 640);
     BuildDrawEntry();
+    SetComposedTexts();
+}
+
+void CheckBetsWindow::SetComposedTexts() {
+    setWindowTitle(Tr(texts::kCheckWindowTitle).arg(ToQString(game_.gameName)));
+    for (std::size_t i = 0; i < numberLabels_.size(); ++i) {
+        const QString caption = Tr(texts::kDrawnNumberCaption).arg(i + 1);
+        numberLabels_[i]->setText(caption);
+        numberBoxes_[i]->setAccessibleName(WithoutAccessKey(caption));
+    }
+}
+
+void CheckBetsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetComposedTexts();
+        if (result_ && draw_) {
+            ShowResult(source_());
+        }
+    }
 }
 
 void CheckBetsWindow::BuildDrawEntry() {
@@ -95,15 +115,18 @@ void CheckBetsWindow::BuildDrawEntry() {
         grid->addWidget(label, 0, column);
         grid->addWidget(box, 1, column);
         connect(box, &QLineEdit::returnPressed, this, &CheckBetsWindow::Check);
-        return box;
+        return std::pair{box, label};
     };
     for (int k = 1; k <= game_.numbersPerBet; ++k) {
-        numberBoxes_.push_back(addBox(QStringLiteral("txtDrawn%1").arg(k),
-                                      Tr(texts::kDrawnNumberCaption).arg(k), k - 1));
+        const auto [box, label] = addBox(QStringLiteral("txtDrawn%1").arg(k),
+                                         Tr(texts::kDrawnNumberCaption).arg(k), k - 1);
+        numberBoxes_.push_back(box);
+        numberLabels_.push_back(label);
     }
     if (game_.extraBall) {
         extraBox_ = addBox(QStringLiteral("txtDrawnExtra"), ToQString(game_.extraBall->ballName),
-                           game_.numbersPerBet);
+                           game_.numbersPerBet)
+                        .first;
         QPalette palette = extraBox_->palette();
         palette.setColor(QPalette::Text, Qt::red);
         extraBox_->setPalette(palette);

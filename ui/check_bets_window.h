@@ -37,6 +37,11 @@ public:
     // The result shown, or nullptr.
     const CheckResult* Result() const { return result_ ? &*result_ : nullptr; }
 
+protected:
+    // On a language switch, the texts composed with values are worded again: the title, the
+    // number boxes' captions and the result shown (not checked again).
+    void changeEvent(QEvent* event) override;
+
 signals:
     // A check's result is shown (also after a multiplier is typed).
     void resultShown(const quorvane::CheckResult& result);
@@ -54,10 +59,12 @@ private:
     void MultiplierEdited(QTableWidgetItem* item);
     std::vector<std::optional<int>> Multipliers() const;
     void Tell(const QString& text);
+    void SetComposedTexts();
 
     const GameSpec& game_;
     PlaySource source_;
     std::vector<QLineEdit*> numberBoxes_;
+    std::vector<QLabel*> numberLabels_;  // "Number 1", ..., beside numberBoxes_
     QLineEdit* extraBox_ = nullptr;
     QLineEdit* line_ = nullptr;
     QLabel* status_ = nullptr;

@@ -26,6 +26,7 @@
 #include "ui/check_text.h"
 #include "ui/game_layout.h"
 #include "ui/game_presentation.h"
+#include "ui/names_text.h"
 #include "ui/selection_wait.h"
 #include "ui/texts.h"
 
@@ -153,7 +154,25 @@ GameWindow::GameWindow(GameKind kind, QWidget* parent) : QWidget(parent), spec_(
     BuildPickingFrame(placement);
     BuildBetsFrame(placement);
     BuildBetTools(placement);
+    SetComposedTexts();
     RunLoadSteps();
+}
+
+void GameWindow::SetComposedTexts() {
+    betsFrame_->setAccessibleName(Tr(texts::kBetsFrameCaptionPrefix) + ToQString(spec_.gameName) +
+                                  Tr(texts::kBetsFrameCaptionSuffix));
+    for (std::size_t i = 0; i < betLabels_.size(); ++i) {
+        betLabels_[i]->setText(BetCaptionText(static_cast<int>(i) + 1));
+        betBoxes_[i]->setAccessibleName(betLabels_[i]->text());
+    }
+}
+
+void GameWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetComposedTexts();
+        tools_->Retranslate();
+    }
 }
 
 GameWindow::~GameWindow() = default;
@@ -210,16 +229,15 @@ void GameWindow::BuildPickingFrame(const GamePlacement& placement) {
 
 void GameWindow::BuildBetsFrame(const GamePlacement& placement) {
     const BetsFamily& family = *placement.bets;
-    betsFrame_ = MakeFrame(this, ToQString(PresentationOf(spec_.kind).betsFrameName),
-                           Tr(texts::kBetsFrameCaptionPrefix) + ToQString(spec_.gameName) +
-                               Tr(texts::kBetsFrameCaptionSuffix),
+    betsFrame_ = MakeFrame(this, ToQString(PresentationOf(spec_.kind).betsFrameName), QString(),
                            Twips(placement.betsFrame, family.frame));
     for (int bet = 1; bet <= spec_.betCount; ++bet) {
         const TwipsPoint box = BetBoxPositionOf(family, bet);
         const TwipsPoint labelAt{box.x, box.y - family.labelAbove};
         QLabel* label =
-            MakeCaptionLabel(betsFrame_, ToQString(BetLabelName(bet)), ToQString(BetCaption(bet)),
+            MakeCaptionLabel(betsFrame_, ToQString(BetLabelName(bet)), BetCaptionText(bet),
                              Twips(labelAt, {family.box.width, kSlotSize.height}));
+        betLabels_.push_back(label);
         const QString name = ToQString(BetBoxName(bet));
         const QRect geometry = Twips(box, family.box);
         if (spec_.twoLineBets) {

@@ -51,6 +51,9 @@ protected:
     // The close box does what Back to Main in the picking frame does: hide this window (keeping
     // everything in it) and show the main window.
     void closeEvent(QCloseEvent* event) override;
+    // On a language switch, the texts composed with values: the bets' captions, the bets
+    // frame's name and the facts line.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct ButtonSpec {
@@ -67,6 +70,7 @@ private:
     void AddButtons(QFrame* frame, std::span<const ButtonSpec> buttons, int y,
                     std::span<const int> x);
     void RunLoadSteps();
+    void SetComposedTexts();
 
     // Button actions.
     void LetMePick();
@@ -96,6 +100,7 @@ private:
     QListWidget* list_ = nullptr;
     std::vector<QLineEdit*> slotBoxes_;
     std::vector<QWidget*> betBoxes_;  // QLineEdit, or QPlainTextEdit for two-line bets
+    std::vector<QLabel*> betLabels_;  // "Bet #1", ..., beside betBoxes_
     QLineEdit* extraBox_ = nullptr;
 
     QFrame* betTools_ = nullptr;

@@ -159,6 +159,8 @@ inline constexpr char kRowProblem[] = QT_TRANSLATE_NOOP("Quorvane", "%1, line %2
 inline constexpr char kMoreRows[] = QT_TRANSLATE_NOOP("Quorvane", "... and %1 more.");
 inline constexpr char kRepeatedRows[] =
     QT_TRANSLATE_NOOP("Quorvane", "Rows repeating an earlier row, skipped: %1.");
+// %1: the database failure, in words
+inline constexpr char kImportFailed[] = QT_TRANSLATE_NOOP("Quorvane", "%1 No draws were imported.");
 inline constexpr char kFileRefused[] =
     QT_TRANSLATE_NOOP("Quorvane", "%1 cannot be imported: %2. Nothing was imported.");
 inline constexpr char kFileUnreadable[] =
@@ -166,6 +168,62 @@ inline constexpr char kFileUnreadable[] =
 inline constexpr char kFileTooLarge[] = QT_TRANSLATE_NOOP(
     "Quorvane",
     "The file %1 is larger than %2 bytes, too large for a results file. Nothing was imported.");
+
+// Why a results file is refused as a whole (after kFileRefused). Game names as results files
+// write them; the "An" texts for a name read with "an" in English ("an All or Nothing").
+inline constexpr char kNoRows[] = QT_TRANSLATE_NOOP("Quorvane", "the file holds no rows");
+// %1: the file's game, %2: the game the player imports
+inline constexpr char kOtherGameFile[] =
+    QT_TRANSLATE_NOOP("Quorvane", "this is a %1 results file, not a %2 one");
+inline constexpr char kOtherGameFileAn[] =
+    QT_TRANSLATE_NOOP("Quorvane", "this is an %1 results file, not a %2 one");
+inline constexpr char kOtherGameFileNotAn[] =
+    QT_TRANSLATE_NOOP("Quorvane", "this is a %1 results file, not an %2 one");
+inline constexpr char kNotResultsFile[] = QT_TRANSLATE_NOOP(
+    "Quorvane",
+    "this is not a Texas Lottery results file (no row starts with '%1' or another game's name)");
+
+// Why a row of a results file is not imported (after kRowProblem)
+// %1: the row's game, %2: the file's game
+inline constexpr char kOtherGameRow[] = QT_TRANSLATE_NOOP("Quorvane", "a %1 row in a %2 file");
+inline constexpr char kOtherGameRowAn[] = QT_TRANSLATE_NOOP("Quorvane", "an %1 row in a %2 file");
+inline constexpr char kOtherGameRowInAn[] = QT_TRANSLATE_NOOP("Quorvane", "a %1 row in an %2 file");
+inline constexpr char kNoGameName[] = QT_TRANSLATE_NOOP("Quorvane", "no game name");
+inline constexpr char kNotAGameName[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 is not a game name");  // %1: the text, quoted
+inline constexpr char kTooFewForDateOne[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 column, too few for a date");
+inline constexpr char kTooFewForDate[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 columns, too few for a date");
+inline constexpr char kNotARealDate[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 is not a real date");  // %1: "'2/30/2019'"
+inline constexpr char kAfterToday[] = QT_TRANSLATE_NOOP("Quorvane", "%1 is after today");
+// %1: game, %2: the row's date, %3: the game's first known draw
+inline constexpr char kNoRulesKnown[] =
+    QT_TRANSLATE_NOOP("Quorvane", "no %1 rules known for %2 (the first known draw is %3)");
+// %1: columns found, %2: columns needed, %3: game, %4: date
+inline constexpr char kTooFewColumns[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 columns, not the %2 a %3 row of %4 needs");
+inline constexpr char kTooFewColumnsAn[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 columns, not the %2 an %3 row of %4 needs");
+// %1: kListLast of the draw times, %2: game
+inline constexpr char kNoDrawTime[] = QT_TRANSLATE_NOOP("Quorvane", "no draw time (%1) after '%2'");
+inline constexpr char kNotADrawTime[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 is not a draw time (%2)");  // %1: the text, quoted
+// A ball's or multiplier's name before what is wrong with its column ("Powerball 27 is
+// outside 1-26")
+inline constexpr char kColumnSays[] = QT_TRANSLATE_NOOP("Quorvane", "%1 %2");
+inline constexpr char kTenDigitsOrMore[] =
+    QT_TRANSLATE_NOOP("Quorvane", "a number of ten digits or more");
+// %1: multiplier name, %2: value, %3: date
+inline constexpr char kMultiplierNotDrawn[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 %2, but no %1 was drawn on %3");
+// %4: the values drawn then, "2, 3, 4 or 5"
+inline constexpr char kNotDrawnMultiplier[] =
+    QT_TRANSLATE_NOOP("Quorvane", "%1 %2 is not one drawn on %3 (%4)");
+// %1: date and draw time, %2: line of the first
+inline constexpr char kSecondDraw[] =
+    QT_TRANSLATE_NOOP("Quorvane", "a second, different draw for %1 (the first is on line %2)");
 
 // Imports off the window's thread and changed draws
 inline constexpr char kImportCancelled[] =

@@ -11,6 +11,7 @@
 #include "ui/history_format.h"
 #include "ui/history_texts.h"
 #include "ui/names_text.h"
+#include "ui/results_file_text.h"
 
 namespace quorvane::ui {
 
@@ -95,12 +96,12 @@ ResultsImportReport DescribeImport(GameKind game, const DrawImportResult& import
                 report.message = Tr(texts::kFileTooLarge).arg(shown).arg(import.detail);
                 break;
             case SourceProblem::Refused:
-                report.message = Tr(texts::kFileRefused).arg(ShortName(shown), import.detail);
+                report.message =
+                    Tr(texts::kFileRefused).arg(ShortName(shown), FileRefusalText(import.refusal));
                 break;
             case SourceProblem::None:
-                report.message = import.cancelled
-                                     ? Tr(texts::kImportCancelled)
-                                     : import.problem + QStringLiteral(" No draws were imported.");
+                report.message = import.cancelled ? Tr(texts::kImportCancelled)
+                                                  : Tr(texts::kImportFailed).arg(import.problem);
                 break;
         }
         return report;
@@ -128,7 +129,7 @@ ResultsImportReport DescribeImport(GameKind game, const DrawImportResult& import
             }
             lines << Tr(texts::kRowProblem)
                          .arg(ShortName(problem.origin), CountText(problem.line),
-                              QString::fromStdString(problem.reason));
+                              RowProblemText(problem.problem));
         }
         if (import.problemCount > kRowsListed) {
             lines << Tr(texts::kMoreRows).arg(CountText(import.problemCount - kRowsListed));

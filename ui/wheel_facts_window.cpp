@@ -1,5 +1,6 @@
 #include "ui/wheel_facts_window.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,8 @@ QTableView* MakeTable(QWidget* parent, const FactsSectionText& section, int inde
 
 }  // namespace
 
-WheelFactsWindow::WheelFactsWindow(GameKind kind, QWidget* parent) : QWidget(parent, Qt::Window) {
+WheelFactsWindow::WheelFactsWindow(GameKind kind, QWidget* parent)
+    : QWidget(parent, Qt::Window), kind_(kind) {
     setObjectName(QStringLiteral("frmWheelFacts"));
     setWindowTitle(Tr(texts::kFactsWindowTitle).arg(ToQString(Game(kind).gameName)));
     resize(640, 700);
@@ -98,11 +100,23 @@ WheelFactsWindow::WheelFactsWindow(GameKind kind, QWidget* parent) : QWidget(par
     outer->addWidget(close, 0, Qt::AlignRight);
 }
 
+void WheelFactsWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(Tr(texts::kFactsWindowTitle).arg(ToQString(Game(kind_).gameName)));
+        if (facts_) {
+            const WheelFacts facts = *facts_;
+            ShowFacts(facts);
+        }
+    }
+}
+
 void WheelFactsWindow::ShowCounting() {
     line_->setText(Tr(texts::kFactsCounting));
 }
 
 void WheelFactsWindow::ShowFacts(const WheelFacts& facts) {
+    facts_ = facts;
     line_->setText(FactsLineText(facts));
     for (QWidget* widget : shown_) {
         delete widget;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "engine/wheel_facts.h"
@@ -25,7 +26,13 @@ public:
     // Says the facts are being counted; the tables stay until the new facts come.
     void ShowCounting();
 
+protected:
+    // On a language switch, the title and the facts shown are worded again.
+    void changeEvent(QEvent* event) override;
+
 private:
+    GameKind kind_;
+    std::optional<WheelFacts> facts_;  // shown, unless counting
     QLabel* line_ = nullptr;
     QVBoxLayout* tables_ = nullptr;
     std::vector<QWidget*> shown_;  // the tables' titles and views

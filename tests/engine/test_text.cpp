@@ -31,7 +31,7 @@ std::string ProblemOf(Reader reader, const QByteArray& text) {
             return ReadDrawLine(Game(GameKind::LottoTexas), View(text)).problem.shown;
         case Reader::Results: {
             const ResultsReading reading = ReadResultsFile(GameKind::LottoTexas, View(text));
-            return reading.problems.empty() ? std::string() : reading.problems.front().reason;
+            return reading.problems.empty() ? std::string() : reading.problems.front().shown;
         }
         case Reader::Favourites:
             return ReadFavourites(Game(GameKind::LottoTexas), View(text)).problem.shown;
@@ -100,13 +100,13 @@ void TestText::readersCutBetweenCharacters_data() {
     const QByteArray twentyFour = "abcdefghijklmnopqrstuvw" + euro;  // 24 characters
     QTest::newRow("results file") << Reader::Results
                                   << "Lotto Texas,1,6,2016,1,2," + twentyFour + "xyz,4,5,6\n"
-                                  << "'" + twentyFour + "...' is not a number";
+                                  << "'" + twentyFour + "...'";
     QTest::newRow("bet, every character multi-byte")
         << Reader::Bet << "1-2-" + euro.repeated(13) + "-4-5-6"
         << "'" + euro.repeated(12) + "...'";
     QTest::newRow("results file, every character multi-byte")
         << Reader::Results << "Lotto Texas,1,6,2016,1,2," + euro.repeated(25) + ",4,5,6\n"
-        << "'" + euro.repeated(24) + "...' is not a number";
+        << "'" + euro.repeated(24) + "...'";
 }
 
 void TestText::readersCutBetweenCharacters() {

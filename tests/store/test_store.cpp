@@ -438,7 +438,7 @@ void TestStore::importIsIdempotent() {
     QFETCH(GameKind, game);
     QFETCH(QByteArray, fixture);
     const ResultsReading reading = ReadFixture(game, fixture.constData());
-    QVERIFY(reading.refusal.empty() && reading.problems.empty());
+    QVERIFY(!reading.refusal.Any() && reading.problems.empty());
     const int rows = static_cast<int>(reading.draws.size());
 
     QTemporaryDir temp;

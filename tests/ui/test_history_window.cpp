@@ -866,7 +866,7 @@ private:
         QVERIFY(database.IsOpen());
         const ResultsReading reading =
             ReadResultsFile(game, std::string_view(text.constData(), std::size_t(text.size())));
-        QVERIFY(reading.refusal.empty() && reading.problems.empty());
+        QVERIFY(!reading.refusal.Any() && reading.problems.empty());
         QVERIFY(DrawStore(database).Import(game, reading.draws).done);
     }
 

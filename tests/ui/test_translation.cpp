@@ -541,6 +541,67 @@ private slots:
         designer->close();
     }
 
+    // The texts composed with values follow a switch at once, from the facts and the check
+    // shown (neither is counted or checked again): the facts line, the bets' captions, the
+    // check's title, result and totals; English brings back exactly the texts there were.
+    void composedTextsFollowSwitch() {
+        QWidget* game = OpenWindow(ToQString(PresentationOf(GameKind::LottoTexas).gameWindowName));
+        QVERIFY(game != nullptr);
+        game->findChild<QPushButton*>(QStringLiteral("QuickPick"))->click();
+        auto* line = game->findChild<QLabel*>(QStringLiteral("lblWheelFacts"));
+        QVERIFY(line != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(line->text().contains(QStringLiteral("Chance")), 30000);
+        auto* betLabel = game->findChild<QLabel*>(QStringLiteral("lblLotteryBet1"));
+        QVERIFY(betLabel != nullptr);
+        QCOMPARE(betLabel->text(), QStringLiteral("Bet #1"));
+
+        game->findChild<QPushButton*>(QStringLiteral("CheckBets"))->click();
+        QWidget* check = ShownWindow(QStringLiteral("frmCheckBets"));
+        QVERIFY(check != nullptr);
+        check->findChild<QLineEdit*>(QStringLiteral("txtDrawLine"))
+            ->setText(QStringLiteral("3 14 22 35 41 50"));
+        check->findChild<QPushButton*>(QStringLiteral("CheckDraw"))->click();
+        game->findChild<QPushButton*>(QStringLiteral("WheelFacts"))->click();
+        QWidget* facts = ShownWindow(QStringLiteral("frmWheelFacts"));
+        QVERIFY(facts != nullptr);
+        auto* factsLine = facts->findChild<QLabel*>(QStringLiteral("lblFactsLine"));
+        QCOMPARE(factsLine->text(), line->text().left(factsLine->text().size()));
+        auto* status = check->findChild<QLabel*>(QStringLiteral("lblCheckStatus"));
+        auto* totals = check->findChild<QListWidget*>(QStringLiteral("lstCheckTotals"));
+        QVERIFY(status->text().startsWith(QStringLiteral("Checked against")));
+        QVERIFY(totals->count() > 0);
+        const auto composed = [&] {
+            QStringList texts{line->text(), betLabel->text(), check->windowTitle(), status->text()};
+            for (int row = 0; row < totals->count(); ++row) {
+                texts << totals->item(row)->text();
+            }
+            return texts;
+        };
+        const QStringList english = composed();
+
+        SetLanguage(Language::Spanish);
+        QCoreApplication::processEvents();
+        const QStringList spanish = composed();
+        QCOMPARE(spanish.size(), english.size());
+        for (qsizetype i = 0; i < spanish.size(); ++i) {
+            QVERIFY2(spanish[i] != english[i], qPrintable(spanish[i]));
+        }
+        QCOMPARE(betLabel->text(), Tr(texts::kBetCaption).arg(1));
+        const QStringList englishPieces = EnglishOnlyPieces(ts_);
+        for (const QString& text : spanish) {
+            for (const QString& piece : englishPieces) {
+                QVERIFY2(!text.contains(piece),
+                         qPrintable(QStringLiteral("English \"%1\" in \"%2\"").arg(piece, text)));
+            }
+        }
+
+        SetLanguage(Language::English);
+        QCoreApplication::processEvents();
+        QCOMPARE(composed(), english);
+        check->close();
+        facts->close();
+    }
+
     // The date boxes show dates in the language's pattern, and follow a switch.
     void dateBoxesFollowLanguage() {
         SetLanguage(Language::Spanish);
