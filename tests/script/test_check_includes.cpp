@@ -38,7 +38,7 @@ private slots:
                                                                 << "namespace quorvane::uix {\n}\n"
                                                                 << false;
         QTest::newRow("store in the engine's") << "store/a.h"
-                                               << "namespace quorvane {\n}\n"
+                                               << "namespace quorvane {\nclass Database {};\n}\n"
                                                << false;
         QTest::newRow("engine includes ui") << "engine/a.cpp"
                                             << "#include \"ui/b.h\"\n"
@@ -47,9 +47,12 @@ private slots:
                                             << "#include <QString>\n"
                                             << false;
         QTest::newRow("ui declares the store's")
-            << "ui/a.h" << "namespace quorvane::store {\nclass Database;\n}\n" << true;
-        QTest::newRow("store declares ui's")
-            << "store/a.h" << "namespace quorvane::ui {\nclass Window;\n}\n" << false;
+            << "ui/a.h"
+            << "namespace quorvane::store {\nclass Database;\n}\n"
+            << true;
+        QTest::newRow("store declares ui's") << "store/a.h"
+                                             << "namespace quorvane::ui {\nclass Window;\n}\n"
+                                             << false;
         QTest::newRow("ui includes the engine")
             << "ui/a.cpp"
             << "#include \"engine/b.h\"\nnamespace quorvane::ui {\n}\n"
