@@ -35,6 +35,7 @@ using store::SavedPlay;
 using platform::MakeButton;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 // How long typing must pause before the wheel facts are counted again.

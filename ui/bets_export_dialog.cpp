@@ -30,6 +30,7 @@ using platform::SaveFileDialogs;
 using platform::SaveFileRequest;
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 struct FormatInfo {

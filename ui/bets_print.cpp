@@ -22,6 +22,7 @@ using platform::PrintBetsOnPrinter;
 using platform::PrintBetsToPdf;
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 SaveFileChooser& CurrentChooser() {

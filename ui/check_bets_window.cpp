@@ -31,6 +31,7 @@ using platform::MessageIcon;
 using platform::ToQString;
 using platform::Tr;
 using platform::WithoutAccessKey;
+
 namespace {
 
 enum Column { kBetCol, kNumbersCol, kResultCol, kMultiplierCol };

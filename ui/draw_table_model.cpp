@@ -15,6 +15,7 @@ namespace quorvane::ui {
 using platform::ShownDate;
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 namespace texts = history_texts;

@@ -46,6 +46,7 @@ using platform::StyleHeading;
 using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 constexpr double kLabelPoints = 12;

@@ -25,6 +25,7 @@ namespace quorvane::ui {
 using platform::ShownDate;
 using platform::ShownDateFormat;
 using platform::Tr;
+
 namespace {
 
 namespace texts = history_texts;

@@ -15,6 +15,7 @@ using platform::Setting;
 using platform::SettingRange;
 using platform::SettingRow;
 using platform::SettingsFilePath;
+
 namespace {
 
 // Each game's settings key and the files the lottery publishes for it (see the header for the

@@ -90,6 +90,7 @@ using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
 using platform::WithoutAccessKey;
+
 namespace {
 
 namespace texts = history_texts;

@@ -56,6 +56,7 @@ using platform::StyleHeading;
 using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 using Kind = InfoWindowSpec::Kind;

@@ -49,6 +49,7 @@ using platform::StyleHeading;
 using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 const QString kHelpWindowName = QStringLiteral("frmHelp");

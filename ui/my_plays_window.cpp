@@ -44,6 +44,7 @@ using platform::StyleHeading;
 using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 enum Column { kGame, kSaved, kDrawDate, kBets, kNote, kResult, kColumnCount };

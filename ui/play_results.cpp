@@ -16,6 +16,7 @@ namespace quorvane::ui {
 using store::SavedPlay;
 
 using platform::Tr;
+
 namespace {
 
 QString Money(Cents cents) {

@@ -31,6 +31,7 @@ using platform::ShownDate;
 using platform::StyleHeading;
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 constexpr int kWidth = 640;

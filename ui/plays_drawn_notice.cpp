@@ -23,6 +23,7 @@ using platform::MakeButton;
 using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
+
 namespace {
 
 std::string DrawKey(const TicketDraw& draw) {

@@ -9,6 +9,7 @@
 namespace quorvane::ui {
 
 using platform::Tr;
+
 namespace {
 
 QString FromView(std::string_view text) {

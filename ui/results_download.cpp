@@ -13,6 +13,7 @@ namespace quorvane::ui {
 using platform::DataFileContent;
 using platform::OpenDataFile;
 using platform::Tr;
+
 namespace {
 
 namespace texts = history_texts;

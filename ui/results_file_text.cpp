@@ -11,6 +11,7 @@
 namespace quorvane::ui {
 
 using platform::Tr;
+
 namespace {
 
 namespace htexts = history_texts;

@@ -22,6 +22,7 @@ using store::SourceProblem;
 
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 namespace texts = history_texts;

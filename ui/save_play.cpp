@@ -34,6 +34,7 @@ using platform::ShownDateFormat;
 using platform::ToQString;
 using platform::Tr;
 using platform::WithoutAccessKey;
+
 namespace {
 
 PlayDetailsAsker& CurrentAsker() {

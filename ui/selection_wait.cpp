@@ -10,6 +10,7 @@
 namespace quorvane::ui {
 
 using platform::ProcessControl;
+
 namespace {
 
 std::vector<SelectionWait*>& WaitingRuns() {

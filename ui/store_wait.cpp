@@ -13,6 +13,7 @@ namespace quorvane::ui {
 
 using store::Database;
 using store::StoreWorker;
+
 namespace {
 
 // A short wait (reading a table's draws) shows nothing, so the window does not flicker.

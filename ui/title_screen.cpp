@@ -18,6 +18,7 @@ using platform::PxPoint;
 using platform::PxRect;
 using platform::PxSize;
 using platform::Tr;
+
 namespace {
 
 struct TitleLabel {

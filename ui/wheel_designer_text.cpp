@@ -9,6 +9,7 @@
 namespace quorvane::ui {
 
 using platform::Tr;
+
 namespace {
 
 // 1234567 -> "1,234,567", as the designer's other figures.

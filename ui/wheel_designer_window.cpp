@@ -51,6 +51,7 @@ using platform::ToQString;
 using platform::Tr;
 using platform::WindowRegistry;
 using platform::WithoutAccessKey;
+
 namespace {
 
 // The window's texts.

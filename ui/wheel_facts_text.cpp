@@ -7,6 +7,7 @@
 namespace quorvane::ui {
 
 using platform::Tr;
+
 namespace {
 
 QString RandomBetsText(int bets) {

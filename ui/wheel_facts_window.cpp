@@ -19,6 +19,7 @@ namespace quorvane::ui {
 using platform::MakeButton;
 using platform::ToQString;
 using platform::Tr;
+
 namespace {
 
 QTableView* MakeTable(QWidget* parent, const FactsSectionText& section, int index) {

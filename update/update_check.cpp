@@ -28,6 +28,7 @@ namespace quorvane::update {
 using platform::MessageBoxes;
 using platform::MessageButtons;
 using platform::MessageIcon;
+
 namespace {
 
 using platform::MessageBoxes;

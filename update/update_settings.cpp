@@ -6,6 +6,7 @@ namespace quorvane::update {
 
 using platform::Setting;
 using platform::SettingRange;
+
 namespace {
 
 using platform::Setting;

@@ -42,6 +42,7 @@ using platform::MessageButtons;
 using platform::MessageRequest;
 using platform::OverrideDataFolder;
 using platform::WindowRegistry;
+
 namespace {
 
 // Tuesday 2026-12-15, 1 p.m. in Texas (CST, UTC-6).
