@@ -9,56 +9,21 @@
 #include "engine/draw_rules.h"
 #include "engine/results_file.h"
 #include "engine_test_support.h"
+#include "results_file_support.h"
 
 using namespace quorvane;
+using quorvane::test::Describe;
+using quorvane::test::DescribeAll;
+using quorvane::test::Fixture;
 using quorvane::test::Text;
+using quorvane::test::View;
 
 namespace {
 
 constexpr Date kToday = std::chrono::year{2026} / 12 / 15;
 
-std::string_view View(const QByteArray& bytes) {
-    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QByteArray Fixture(const char* name) {
-    QFile file(qEnvironmentVariable("QUORVANE_SOURCE_DIR") + "/tests/engine/fixtures/results/" +
-               name);
-    if (!file.open(QIODevice::ReadOnly)) {
-        qFatal("fixture %s missing", name);
-    }
-    return file.readAll();
-}
-
 QByteArray EraId(const RuleEra* era) {
     return era == nullptr ? QByteArray() : Text(era->Id());
-}
-
-// One line of a draw, for comparing readings: "2015-10-07 Morning 18-30-40 +9 x2 Powerball/...".
-QByteArray Describe(const ResultsDraw& draw) {
-    std::string text = IsoDate(draw.date);
-    if (draw.time != DrawTime::Once) {
-        text += " " + std::string(DrawTimeName(draw.time));
-    }
-    for (std::size_t i = 0; i < draw.numbers.size(); ++i) {
-        text += (i == 0 ? " " : "-") + std::to_string(draw.numbers[i]);
-    }
-    if (draw.extraBall) {
-        text += " +" + std::to_string(*draw.extraBall);
-    }
-    if (draw.multiplier) {
-        text += " x" + std::to_string(*draw.multiplier);
-    }
-    text += " " + draw.era->Id();
-    return Text(text);
-}
-
-QByteArrayList DescribeAll(const ResultsReading& reading) {
-    QByteArrayList lines;
-    for (const ResultsDraw& draw : reading.draws) {
-        lines << Describe(draw);
-    }
-    return lines;
 }
 
 QByteArrayList Problems(const ResultsReading& reading) {

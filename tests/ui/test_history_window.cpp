@@ -46,6 +46,7 @@
 #include "store/draw_store.h"
 #include "store/schema.h"
 #include "test_game_window_support.h"
+#include "tests/ui/event_loop_gaps.h"
 #include "ui/application.h"
 #include "ui/history_window.h"
 #include "ui/main_window.h"
@@ -722,17 +723,7 @@ private slots:
             } else {
                 QVERIFY(query.exec(QStringLiteral("BEGIN IMMEDIATE")));
             }
-            QElapsedTimer clock;
-            qint64 last = 0;
-            qint64 longestGap = 0;
-            QTimer tick;
-            tick.setInterval(10);
-            connect(&tick, &QTimer::timeout, this, [&] {
-                longestGap = std::max(longestGap, clock.elapsed() - last);
-                last = clock.elapsed();
-            });
-            clock.start();
-            tick.start();
+            testing::EventLoopGaps gaps;
             if (exclusive) {
                 HistoryWindow window(data_->path());
                 QVERIFY(!Find(window, "cmdImportFile")->isEnabled());
@@ -743,10 +734,10 @@ private slots:
                 Press(&window, "cmdImportFile");
                 QVERIFY(window.isEnabled());
             }
-            tick.stop();
-            const qint64 waited = clock.elapsed();
+            gaps.Stop();
+            const qint64 waited = gaps.Elapsed();
             QVERIFY2(waited >= 2000, qPrintable(QString::number(waited)));  // the lock's wait
-            QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+            QVERIFY2(gaps.Longest() < 500, qPrintable(QString::number(gaps.Longest())));
             QVERIFY(!messages_.isEmpty());
             QVERIFY2(messages_.last().text.contains(QStringLiteral("is locked by another program")),
                      qPrintable(messages_.last().text));
@@ -778,24 +769,13 @@ private slots:
         };
         const qint64 before = residentKb();
         qint64 peak = before;
-        QElapsedTimer clock;
-        qint64 last = 0;
-        qint64 longestGap = 0;
-        QTimer tick;
-        tick.setInterval(10);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            longestGap = std::max(longestGap, clock.elapsed() - last);
-            last = clock.elapsed();
-            peak = std::max(peak, residentKb());
-        });
-        clock.start();
-        tick.start();
+        testing::EventLoopGaps gaps([&] { peak = std::max(peak, residentKb()); });
         Press(&window, "cmdImportFile");
-        tick.stop();
+        gaps.Stop();
         QCOMPARE(messages_.size(), 1);
         QVERIFY2(messages_.first().text.contains(QStringLiteral("cannot be imported")),
                  qPrintable(messages_.first().text));
-        QVERIFY2(longestGap < 1000, qPrintable(QString::number(longestGap)));
+        QVERIFY2(gaps.Longest() < 1000, qPrintable(QString::number(gaps.Longest())));
 #if !defined(__SANITIZE_ADDRESS__)
         // AddressSanitizer keeps freed memory in quarantine, so the resident size says nothing
         // of the import there; the benchmark holds the real goal.

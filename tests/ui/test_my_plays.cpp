@@ -31,6 +31,7 @@
 #include "platform/save_file_dialog.h"
 #include "store/database.h"
 #include "store/draw_store.h"
+#include "tests/ui/event_loop_gaps.h"
 #include "tests/ui/test_game_window_support.h"
 #include "tests/ui/test_printing_support.h"
 #include "ui/bets_print.h"
@@ -469,26 +470,16 @@ private slots:
             QVERIFY(query.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
             QVERIFY(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
             QVERIFY(query.exec(QStringLiteral("DELETE FROM draws")));
-            QElapsedTimer clock;
-            qint64 last = 0;
-            qint64 longestGap = 0;
-            QTimer tick;
-            tick.setInterval(10);
-            connect(&tick, &QTimer::timeout, this, [&] {
-                longestGap = std::max(longestGap, clock.elapsed() - last);
-                last = clock.elapsed();
-            });
             QTimer::singleShot(800, this, [&] {
                 query.exec(QStringLiteral("ROLLBACK"));
                 query.finish();
                 other.close();  // an exclusive locking mode keeps the lock while open
             });
-            clock.start();
-            tick.start();
+            testing::EventLoopGaps gaps;
             MyPlaysWindow* plays = ShowMyPlays();
-            tick.stop();
-            QVERIFY2(clock.elapsed() >= 700, qPrintable(QString::number(clock.elapsed())));
-            QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+            gaps.Stop();
+            QVERIFY2(gaps.Elapsed() >= 700, qPrintable(QString::number(gaps.Elapsed())));
+            QVERIFY2(gaps.Longest() < 500, qPrintable(QString::number(gaps.Longest())));
             QVERIFY2(
                 plays->SelectPlay(*id),
                 qPrintable(plays->findChild<QLabel*>(QStringLiteral("lblPlaysStatus"))->text()));
